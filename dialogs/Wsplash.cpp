@@ -1,0 +1,62 @@
+#include "Wsplash.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+
+#include "Backdrop.h"
+#include "DialogLook.h"
+#include "shell/assets/Assets.h"
+
+namespace velmoran {
+
+Wsplash::Wsplash(MainRoutines& routines, QWidget* parent)
+    : QWidget(parent, look::fixedDialogFlags()), routines_(routines) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QStringLiteral("Velmoran"));
+  setWindowModality(Qt::ApplicationModal);
+  setFixedSize(496, 132);
+  setFocusPolicy(Qt::StrongFocus);
+  look::markBlocksQuit(this);
+
+  StaticText1 = new QLabel(look::versionLabelText(), this);
+  StaticText1->setGeometry(184, 90, 296, 34);
+  StaticText1->setFont(look::systemFont(11));
+  StaticText1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  StaticText1->setStyleSheet(QStringLiteral("color: black"));
+
+  // The pause counts from the moment the splash is built.
+  Tpause.setSingleShot(true);
+  Tpause.setInterval(pauseMilliseconds);
+  connect(&Tpause, &QTimer::timeout, this, &Wsplash::end);
+  Tpause.start();
+}
+
+void Wsplash::end() {
+  if (ended_) return;
+  ended_ = true;
+  Tpause.stop();
+  emit mainWindowWanted();
+  if (routines_.gAlwaysShowInstructions) emit instructionsWanted();
+  close();
+}
+
+void Wsplash::paintEvent(QPaintEvent*) { look::paintBackdrop(this, assets::picture("PXaboutBox")); }
+
+void Wsplash::keyPressEvent(QKeyEvent* event) {
+  event->accept();
+  end();
+}
+
+void Wsplash::mousePressEvent(QMouseEvent* event) {
+  event->accept();
+  end();
+}
+
+// A close from the window manager ends the splash like any other ending, so
+// the main window never stays hidden.
+void Wsplash::closeEvent(QCloseEvent* event) {
+  end();
+  event->accept();
+}
+
+}  // namespace velmoran
