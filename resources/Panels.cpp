@@ -37,6 +37,14 @@ qreal wrappedNoise(qreal x, qreal y) {
   return top + (bottom - top) * sy;
 }
 
+// A transparent picture of a logical size, drawn at the given ratio.
+QImage logicalImage(QSize size, qreal devicePixelRatio) {
+  QImage image((QSizeF(size) * devicePixelRatio).toSize(), QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(devicePixelRatio);
+  image.fill(Qt::transparent);
+  return image;
+}
+
 }  // namespace
 
 QImage drawBlueTile() {
@@ -61,14 +69,14 @@ QImage drawBlueTile() {
   return tile;
 }
 
-QImage drawAboutBox() {
-  QImage image(500, 170, QImage::Format_ARGB32_Premultiplied);
+QImage drawAboutBox(qreal devicePixelRatio) {
+  QImage image = logicalImage(QSize(500, 170), devicePixelRatio);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   QLinearGradient paper(0, 0, 0, 170);
   paper.setColorAt(0, QColor(252, 248, 236));
   paper.setColorAt(1, QColor(236, 228, 206));
-  p.fillRect(image.rect(), paper);
+  p.fillRect(QRect(0, 0, 500, 170), paper);
   // A green baize panel with a fan of cards on the left.
   QLinearGradient baize(0, 0, 170, 132);
   baize.setColorAt(0, QColor(24, 110, 60));
@@ -97,9 +105,8 @@ QImage drawAboutBox() {
   return image;
 }
 
-QImage drawIcon() {
-  QImage image(46, 60, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
+QImage drawIcon(qreal devicePixelRatio) {
+  QImage image = logicalImage(QSize(46, 60), devicePixelRatio);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   p.save();

@@ -10,10 +10,12 @@ QImage drawBlueTile();
 
 // The backdrop of the about box (500 x 170) and of the splash, which shows
 // its top-left 496 x 132: the name and a fan of cards, with the lower right
-// left plain for the version text, the links and the buttons.
-QImage drawAboutBox();
+// left plain for the version text, the links and the buttons. The picture
+// carries devicePixelRatio device pixels to each of its logical ones.
+QImage drawAboutBox(qreal devicePixelRatio = 1);
 
-// The game's small emblem, 46 x 60, transparent around the cards.
-QImage drawIcon();
+// The game's small emblem, 46 x 60 logical pixels, transparent around the
+// cards, drawn at devicePixelRatio device pixels to each logical one.
+QImage drawIcon(qreal devicePixelRatio = 1);
 
 }  // namespace velmoran::art

@@ -261,11 +261,17 @@ class ArtworkTests : public QObject {
     QVERIFY(darkest - lightest < 40);
   }
 
+  // At any ratio the icon keeps its logical size and fills its device
+  // pixels with its own drawing.
   void iconIsTransparentAroundItsCards() {
-    const QImage icon = drawIcon();
-    QCOMPARE(qAlpha(icon.pixel(0, 0)), 0);
-    QCOMPARE(qAlpha(icon.pixel(45, 0)), 0);
-    QCOMPARE(qAlpha(icon.pixel(23, 30)), 255);
+    for (const qreal ratio : {1.0, 1.5, 2.0}) {
+      const QImage icon = drawIcon(ratio);
+      QCOMPARE(icon.deviceIndependentSize(), QSizeF(46, 60));
+      QCOMPARE(icon.size(), (QSizeF(46, 60) * ratio).toSize());
+      QCOMPARE(qAlpha(icon.pixel(0, 0)), 0);
+      QCOMPARE(qAlpha(icon.pixel(icon.width() - 1, 0)), 0);
+      QCOMPARE(qAlpha(icon.pixel(qRound(23 * ratio), qRound(30 * ratio))), 255);
+    }
   }
 
   void picturesAreDrawnByName() {
