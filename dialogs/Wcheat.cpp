@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "dialogs/DialogLook.h"
+#include "dialogs/FitText.h"
 #include "dialogs/TakesKeyboard.h"
 #include "assets/Assets.h"
 
@@ -50,6 +51,8 @@ Wcheat::Wcheat(GameCommands& commands, QWidget* parent)
   STcheatMessage->setFont(look::systemFont(12, true));
   STcheatMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   STcheatMessage->setWordWrap(true);
+
+  look::growToFitTexts(this);
 
   connect(PBcheat, &QPushButton::clicked, this, &Wcheat::PBcheat_Action);
   connect(PBdontCheat, &QPushButton::clicked, this, &Wcheat::PBdontCheat_Action);

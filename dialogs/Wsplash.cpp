@@ -7,6 +7,7 @@
 
 #include "dialogs/Backdrop.h"
 #include "dialogs/DialogLook.h"
+#include "dialogs/FitText.h"
 #include "assets/Assets.h"
 
 namespace velmoran {
@@ -17,12 +18,6 @@ Wsplash::Wsplash(const MainRoutines& routines, QWidget* parent)
   setWindowTitle(QStringLiteral("Velmoran"));
   setWindowModality(Qt::ApplicationModal);
   setFixedSize(496, 132);
-  // A window manager places a splash window wherever it likes (icewm: the
-  // top-left corner): it stands in the middle of the main screen, where
-  // the main window will open.
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    move(screen->availableGeometry().center() - rect().center());
-  }
   setFocusPolicy(Qt::StrongFocus);
   look::markBlocksQuit(this);
 
@@ -31,6 +26,14 @@ Wsplash::Wsplash(const MainRoutines& routines, QWidget* parent)
   StaticText1->setFont(look::systemFont(11));
   StaticText1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   StaticText1->setStyleSheet(QStringLiteral("color: black"));
+  look::growToFitTexts(this);
+
+  // A window manager places a splash window wherever it likes (icewm: the
+  // top-left corner): it stands in the middle of the main screen, where
+  // the main window will open.
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    move(screen->availableGeometry().center() - rect().center());
+  }
 
   // The pause counts from the moment the splash is built.
   Tpause.setSingleShot(true);

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "dialogs/DialogLook.h"
+#include "dialogs/FitText.h"
 #include "dialogs/TakesKeyboard.h"
 #include "assets/Assets.h"
 
@@ -67,6 +68,8 @@ Wstats::Wstats(MainRoutines& routines, QWidget* parent)
   PBclearStats->setGeometry(138, 262, 90, 20);
   PBclearStats->setFont(look::systemFont(12));
   PBclearStats->setAutoDefault(false);  // Return always means OK
+
+  look::growToFitTexts(this);
 
   connect(PBok, &QPushButton::clicked, this, &Wstats::PBok_Action);
   connect(PBclearStats, &QPushButton::clicked, this, &Wstats::PBclearStats_Action);

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSlider>
 
+#include "dialogs/FitText.h"
 #include "dialogs/TakesKeyboard.h"
 #include "engine/CardBacks.h"
 #include "engine/MainRoutines.h"
@@ -44,6 +45,7 @@ Wsettings::Wsettings(MainRoutines& routines, Seams seams, QWidget* parent)
   setProperty("blocksQuit", true);
 
   buildControls();
+  look::growToFitTexts(this);
 
   for (QComboBox* popup : {PMdifficulty, PMgridsize, PMkingsstart}) {
     connect(popup, &QComboBox::currentIndexChanged, this, &Wsettings::mainSettingsTest);
