@@ -5,6 +5,7 @@
 
 #include "resources/Artwork.h"
 #include "resources/Fonts.h"
+#include "resources/Panels.h"
 
 namespace velmoran::assets {
 
@@ -19,6 +20,9 @@ struct Cache {
   std::array<QImage, pictureCount> images;
   std::array<bool, pictureCount> loaded{};
   std::map<std::string, std::function<QImage()>, std::less<>> makers;
+  // Single pictures by name and device pixel ratio.
+  std::map<std::pair<std::string, qreal>, QImage, std::less<>> atRatio;
+  std::map<std::string, std::function<QImage(qreal)>, std::less<>> ratioMakers;
 };
 
 Cache& cache() {
@@ -103,6 +107,44 @@ void registerPicture(std::string_view name, std::function<QImage()> maker) {
   Cache& c = cache();
   c.makers[std::string(name)] = std::move(maker);
   c.loaded[static_cast<size_t>(index)] = false;
+}
+
+}  // namespace velmoran::assets
+
+namespace velmoran::assets {
+
+namespace {
+
+// The maker of a single picture drawn for a ratio: registered, or drawn here.
+std::function<QImage(qreal)> ratioMaker(std::string_view name) {
+  Cache& c = cache();
+  if (const auto maker = c.ratioMakers.find(name); maker != c.ratioMakers.end()) {
+    return maker->second;
+  }
+  if (name == "PXaboutBox") return art::drawAboutBox;
+  if (name == "PXicon") return art::drawIcon;
+  return {};
+}
+
+}  // namespace
+
+QImage picture(std::string_view name, qreal devicePixelRatio) {
+  const std::function<QImage(qreal)> maker = ratioMaker(name);
+  if (!maker || indexOf(name) < 0) return picture(name);
+  Cache& c = cache();
+  const std::pair<std::string, qreal> key(name, devicePixelRatio);
+  if (const auto drawn = c.atRatio.find(key); drawn != c.atRatio.end()) return drawn->second;
+  QImage drawn = maker(devicePixelRatio);
+  // A failed drawing is not kept, so the next request tries again.
+  if (!drawn.isNull()) c.atRatio.emplace(key, drawn);
+  return drawn;
+}
+
+void registerPicture(std::string_view name, std::function<QImage(qreal)> maker) {
+  if (indexOf(name) < 0 || !maker) return;
+  Cache& c = cache();
+  c.ratioMakers[std::string(name)] = std::move(maker);
+  std::erase_if(c.atRatio, [name](const auto& drawn) { return drawn.first.first == name; });
 }
 
 }  // namespace velmoran::assets

@@ -44,4 +44,15 @@ namespace velmoran::assets {
 // is not a picture of the game is ignored.
 void registerPicture(std::string_view name, std::function<QImage()> maker);
 
+// A single picture (the about box's backdrop, the emblem, a help diagram)
+// drawn for a screen of the given device pixel ratio: it carries that ratio
+// and has the same logical size at every ratio. Each ratio's drawing is kept
+// until the program ends. A picture with no drawing of its own for a ratio
+// is the one above.
+QImage picture(std::string_view name, qreal devicePixelRatio);
+
+// Registers the maker of a single picture drawn for a device pixel ratio,
+// as above; the pictures it replaces are drawn again at the next request.
+void registerPicture(std::string_view name, std::function<QImage(qreal)> maker);
+
 }  // namespace velmoran::assets

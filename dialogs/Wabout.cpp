@@ -3,12 +3,11 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "dialogs/Backdrop.h"
+#include "dialogs/DialogPictures.h"
 #include "dialogs/DialogLook.h"
 #include "dialogs/FitText.h"
 #include "dialogs/TakesKeyboard.h"
 #include "dialogs/URLcanvas.h"
-#include "assets/Assets.h"
 
 namespace velmoran {
 
@@ -68,6 +67,6 @@ void Wabout::PBinstructions_Action() {
   close();
 }
 
-void Wabout::paintEvent(QPaintEvent*) { look::paintBackdrop(this, assets::picture("PXaboutBox")); }
+void Wabout::paintEvent(QPaintEvent*) { look::paintBackdrop(this); }
 
 }  // namespace velmoran

@@ -2,13 +2,13 @@
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
 
 #include "dialogs/DialogLook.h"
 #include "dialogs/FitText.h"
+#include "dialogs/PictureView.h"
 #include "dialogs/TakesKeyboard.h"
-#include "assets/Assets.h"
+#include "dialogs/DialogPictures.h"
 
 namespace velmoran {
 
@@ -41,10 +41,9 @@ Wcheat::Wcheat(GameCommands& commands, QWidget* parent)
   CBalwaysCheat->setGeometry(12, 90, 193, 20);
   CBalwaysCheat->setFont(look::systemFont(10));
 
-  CVicon = new QLabel(this);
+  CVicon = new PictureView(this);
   CVicon->setGeometry(33, 18, 46, 61);
-  CVicon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  CVicon->setPixmap(QPixmap::fromImage(assets::picture("PXicon")));
+  CVicon->setSource(look::emblem);
 
   STcheatMessage = new QLabel(QStringLiteral("(message)"), this);
   STcheatMessage->setGeometry(103, 18, 284, 61);

@@ -13,6 +13,8 @@ namespace velmoran {
 // The cheat warning: asks whether to go ahead with a rule-relaxing action.
 // It decides nothing about the game; the caller marks the game as cheated
 // and carries the action out or drops it.
+class PictureView;
+
 class Wcheat : public QDialog {
   Q_OBJECT
 
@@ -32,7 +34,7 @@ class Wcheat : public QDialog {
   QPushButton* PBdontCheat;
   QPushButton* PBcheat;
   QCheckBox* CBalwaysCheat;
-  QLabel* CVicon;
+  PictureView* CVicon;
   QLabel* STcheatMessage;
 
  private:

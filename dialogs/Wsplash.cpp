@@ -5,10 +5,9 @@
 #include <QLabel>
 #include <QScreen>
 
-#include "dialogs/Backdrop.h"
+#include "dialogs/DialogPictures.h"
 #include "dialogs/DialogLook.h"
 #include "dialogs/FitText.h"
-#include "assets/Assets.h"
 
 namespace velmoran {
 
@@ -53,7 +52,7 @@ void Wsplash::end() {
 }
 
 void Wsplash::paintEvent(QPaintEvent*) {
-  look::paintBackdrop(this, assets::picture("PXaboutBox"));
+  look::paintBackdrop(this);
   emit painted();
 }
 

@@ -3,14 +3,14 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
 #include <algorithm>
 
 #include "dialogs/DialogLook.h"
 #include "dialogs/FitText.h"
+#include "dialogs/PictureView.h"
 #include "dialogs/TakesKeyboard.h"
-#include "assets/Assets.h"
+#include "dialogs/DialogPictures.h"
 
 namespace velmoran {
 
@@ -47,10 +47,9 @@ Wstats::Wstats(MainRoutines& routines, QWidget* parent)
   setFixedSize(330, 300);
   look::markBlocksQuit(this);
 
-  Canvas2 = new QLabel(this);
+  Canvas2 = new PictureView(this);
   Canvas2->setGeometry(13, 13, 46, 60);
-  Canvas2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Canvas2->setPixmap(QPixmap::fromImage(assets::picture("PXicon")));
+  Canvas2->setSource(look::emblem);
 
   StaticText1 = new QLabel(QStringLiteral("Game Statistics"), this);
   StaticText1->setGeometry(64, 17, 205, 16);

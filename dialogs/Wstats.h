@@ -13,6 +13,8 @@ namespace velmoran {
 // The statistics sheet. The counters belong to the game (routines.stats);
 // this window only reads them and asks the game to reset them, so closing or
 // hiding it never loses a count. One instance is kept for the whole run.
+class PictureView;
+
 class Wstats : public QDialog {
   Q_OBJECT
 
@@ -29,7 +31,7 @@ class Wstats : public QDialog {
   // Has the game set all six counters to 0, and shows them.
   void clearStats();
 
-  QLabel* Canvas2;
+  PictureView* Canvas2;
   QLabel* StaticText1;
   QGroupBox* GroupBox2;
   QLabel* STstandardStats;

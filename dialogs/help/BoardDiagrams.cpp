@@ -1,8 +1,13 @@
 // Help diagrams of the board: small sample positions drawn by the game's
-// own board drawing at the smallest card size, and cut out of the board
-// picture.
+// own board drawing, cut out of the board picture. They show cards of the
+// smallest size; on a scaled screen the board is drawn with the cards of as
+// many device pixels, so that the diagrams are at the screen's own pixels.
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPalette>
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "dialogs/help/HelpDiagrams.h"
@@ -24,15 +29,27 @@ struct Placed {
   int x, y, code;
 };
 
-// A sample position on a board of its own, at the smallest card size.
+// The card width with pictures closest to the smallest cards' at a ratio.
+int cardWidthAt(qreal devicePixelRatio) {
+  const int steps = static_cast<int>(
+      std::lround((smallestCardWidth * devicePixelRatio - smallestCardWidth) / cardWidthStep));
+  return std::clamp(smallestCardWidth + steps * cardWidthStep, smallestCardWidth,
+                    largestCardWidth);
+}
+
+// A sample position on a board of its own, drawn with the cards that are
+// the smallest cards' size at a device pixel ratio. Pictures cut from it
+// carry the ratio its cards are drawn at, and places are given in logical
+// pixels.
 class SampleBoard {
  public:
-  SampleBoard() {
+  explicit SampleBoard(qreal devicePixelRatio)
+      : ratio_(cardWidthAt(devicePixelRatio) / static_cast<qreal>(smallestCardWidth)) {
     routines_.setAllDefaults();
     routines_.gDimUnplayables = false;
     routines_.gDeckPtr = 21;
     routines_.gGameCounts = true;
-    canvas_.setCardSize(CardSize::ofWidth(smallestCardWidth));
+    canvas_.setCardSize(CardSize::ofWidth(cardWidthAt(devicePixelRatio)));
   }
 
   MainRoutines& routines() { return routines_; }
@@ -55,12 +72,16 @@ class SampleBoard {
 
   // Board places fromX..toX by fromY..toY, with the lines around them.
   QImage cut(QRect places) const {
-    return canvas_.offscreenPict().copy(pixels(places).adjusted(-1, -1, 1, 1));
+    QImage picture = canvas_.offscreenPict().copy(pixels(places).adjusted(-1, -1, 1, 1));
+    picture.setDevicePixelRatio(ratio_);
+    return picture;
   }
 
   // Where a place lies in a picture cut from the board at `from`.
-  QRect placeIn(QRect from, int x, int y) const {
-    return pixels(QRect(x, y, 1, 1)).translated(-pixels(from).topLeft() + QPoint(1, 1));
+  QRectF placeIn(QRect from, int x, int y) const {
+    const QRect inCut =
+        pixels(QRect(x, y, 1, 1)).translated(-pixels(from).topLeft() + QPoint(1, 1));
+    return {QPointF(inCut.topLeft()) / ratio_, QSizeF(inCut.size()) / ratio_};
   }
 
  private:
@@ -71,6 +92,7 @@ class SampleBoard {
                    cards.placeTop(places.bottom()) + cards.height - 1)};
   }
 
+  qreal ratio_;
   NullTable silent_;
   SystemRandom random_{1};
   MainRoutines routines_{silent_, random_};
@@ -104,11 +126,19 @@ void arrow(QPainter& painter, QPointF from, QPointF to) {
   painter.fillPath(head, markColour);
 }
 
-void ring(QPainter& painter, QRect place) {
+void ring(QPainter& painter, QRectF place) {
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(QPen(markColour, 3));
   painter.setBrush(Qt::NoBrush);
-  painter.drawEllipse(QRectF(place).adjusted(-6, -6, 6, 6));
+  painter.drawEllipse(place.adjusted(-6, -6, 6, 6));
+}
+
+// A transparent picture of a logical size at a device pixel ratio.
+QImage blank(QSizeF size, qreal devicePixelRatio) {
+  QImage picture((size * devicePixelRatio).toSize(), QImage::Format_ARGB32_Premultiplied);
+  picture.setDevicePixelRatio(devicePixelRatio);
+  picture.fill(Qt::transparent);
+  return picture;
 }
 
 // Pictures side by side, each with its caption above it.
@@ -118,33 +148,40 @@ struct Piece {
 };
 
 // Each piece takes a column as wide as its picture or its caption, whichever
-// is wider, with the picture centred in it.
-QImage sideBySide(const std::vector<Piece>& pieces, int gap) {
-  const QFontMetrics metrics(captionFont());
-  std::vector<int> columns;
-  int width = 0, height = 0;
+// is wider, with the picture centred in it. The captions lie on the help
+// window's background, so they take its text colour. The result carries the
+// pieces' device pixel ratio and fits the help window's canvas, drawn for
+// the given ratio.
+QImage sideBySide(const std::vector<Piece>& pieces, qreal gap, qreal devicePixelRatio) {
+  const QFontMetricsF metrics(captionFont());
+  std::vector<qreal> columns;
+  qreal width = 0, height = 0;
   for (const Piece& piece : pieces) {
-    columns.push_back(std::max(piece.picture.width(), metrics.horizontalAdvance(piece.caption)));
+    const QSizeF size = piece.picture.deviceIndependentSize();
+    columns.push_back(std::max(size.width(), metrics.horizontalAdvance(piece.caption)));
     width += columns.back() + (width > 0 ? gap : 0);
-    height = std::max(height, piece.picture.height());
+    height = std::max(height, size.height());
   }
-  QImage result(width, height + captionHeight, QImage::Format_ARGB32_Premultiplied);
-  result.fill(Qt::transparent);
+  QImage result = blank(QSizeF(std::ceil(width), std::ceil(height) + captionHeight),
+                        pieces.front().picture.devicePixelRatio());
   QPainter painter(&result);
   painter.setFont(captionFont());
-  int left = 0;
+  painter.setPen(QGuiApplication::palette().color(QPalette::WindowText));
+  qreal left = 0;
   for (size_t i = 0; i < pieces.size(); ++i) {
-    painter.drawText(QRect(left, 0, columns[i], captionHeight), Qt::AlignCenter, pieces[i].caption);
-    painter.drawImage(left + (columns[i] - pieces[i].picture.width()) / 2, captionHeight,
+    painter.drawText(QRectF(left, 0, columns[i], captionHeight), Qt::AlignCenter,
+                     pieces[i].caption);
+    const qreal pictureWidth = pieces[i].picture.deviceIndependentSize().width();
+    painter.drawImage(QPointF(std::floor(left + (columns[i] - pictureWidth) / 2), captionHeight),
                       pieces[i].picture);
     left += columns[i] + gap;
   }
-  return result;
+  painter.end();
+  return fitDiagram(result, devicePixelRatio);
 }
 
-QImage arrowPicture(int width, int height) {
-  QImage picture(width, height, QImage::Format_ARGB32_Premultiplied);
-  picture.fill(Qt::transparent);
+QImage arrowPicture(qreal width, qreal height, qreal devicePixelRatio) {
+  QImage picture = blank({width, height}, devicePixelRatio);
   QPainter painter(&picture);
   arrow(painter, {4.0, height / 2.0}, {width - 4.0, height / 2.0});
   return picture;
@@ -152,8 +189,8 @@ QImage arrowPicture(int width, int height) {
 
 }  // namespace
 
-QImage booksDiagram() {
-  SampleBoard board;
+QImage booksDiagram(qreal devicePixelRatio) {
+  SampleBoard board(devicePixelRatio);
   board.lay({
       {2, 2, card(0, 9)},
       {3, 2, card(0, 5)},
@@ -177,13 +214,14 @@ QImage booksDiagram() {
         board.placeIn(grid, 3, 2).united(board.placeIn(grid, 4, 3)).adjusted(-1, -1, 1, 1));
   }
   const QImage books = board.cut(places(14, 7, 17, 8));
-  return fitDiagram(sideBySide(
-      {{square, "A book of fives"}, {arrowPicture(40, square.height()), ""}, {books, "Books area"}},
-      8));
+  const QImage pointer = arrowPicture(40, square.deviceIndependentSize().height(),
+                                      square.devicePixelRatio());
+  return sideBySide({{square, "A book of fives"}, {pointer, ""}, {books, "Books area"}}, 8,
+                    devicePixelRatio);
 }
 
-QImage handDiagram() {
-  SampleBoard board;
+QImage handDiagram(qreal devicePixelRatio) {
+  SampleBoard board(devicePixelRatio);
   board.lay({
       {10, 5, card(1, 8)},
       {11, 5, card(1, 13)},
@@ -201,11 +239,11 @@ QImage handDiagram() {
     QPainter painter(&picture);
     arrow(painter, board.placeIn(part, 14, 5).center(), board.placeIn(part, 10, 4).center());
   }
-  return fitDiagram(sideBySide({{picture, "Drag a card from your hand to the grid"}}, 0));
+  return sideBySide({{picture, "Drag a card from your hand to the grid"}}, 0, devicePixelRatio);
 }
 
-QImage legalPlacesDiagram() {
-  SampleBoard board;
+QImage legalPlacesDiagram(qreal devicePixelRatio) {
+  SampleBoard board(devicePixelRatio);
   const int pressed = card(2, 6);
   board.lay({
       {3, 3, card(2, 13)},
@@ -228,12 +266,12 @@ QImage legalPlacesDiagram() {
     QPainter painter(&handPicture);
     ring(painter, board.placeIn(hand, 14, 5).adjusted(4, 4, -4, -4));
   }
-  return fitDiagram(
-      sideBySide({{board.cut(grid), "Legal places framed"}, {handPicture, "Shift + press"}}, 16));
+  return sideBySide({{board.cut(grid), "Legal places framed"}, {handPicture, "Shift + press"}}, 16,
+                    devicePixelRatio);
 }
 
-QImage orphanDiagram() {
-  SampleBoard board;
+QImage orphanDiagram(qreal devicePixelRatio) {
+  SampleBoard board(devicePixelRatio);
   // A book of sevens has just left the middle of this group.
   board.lay({
       {2, 3, card(0, 11)},
@@ -251,11 +289,11 @@ QImage orphanDiagram() {
     QPainter painter(&picture);
     ring(painter, board.placeIn(part, 4, 5));
   }
-  return fitDiagram(sideBySide({{picture, "The nine is an orphan"}}, 0));
+  return sideBySide({{picture, "The nine is an orphan"}}, 0, devicePixelRatio);
 }
 
-QImage conflictDiagram() {
-  SampleBoard board;
+QImage conflictDiagram(qreal devicePixelRatio) {
+  SampleBoard board(devicePixelRatio);
   const int lastTwo = card(3, 2);
   board.lay({
       {2, 3, card(0, 9)},
@@ -276,15 +314,20 @@ QImage conflictDiagram() {
     ring(painter, board.placeIn(grid, 2, 3));
     ring(painter, board.placeIn(grid, 3, 5));
   }
-  return fitDiagram(sideBySide(
+  return sideBySide(
       {{gridPicture, "Two cards lean on this book"}, {board.cut(places(14, 5, 14, 5)), "Last two"}},
-      16));
+      16, devicePixelRatio);
 }
 
-std::function<QImage(int)> sampleCardBack() {
+std::function<QImage(int)> sampleCardBack(qreal devicePixelRatio) {
   auto pictures = std::make_shared<BoardPictures>();
-  pictures->setCardSize(CardSize::ofWidth(smallestCardWidth));
-  return [pictures](int n) { return pictures->fetchCardback(n); };
+  const int width = cardWidthAt(devicePixelRatio);
+  pictures->setCardSize(CardSize::ofWidth(width));
+  return [pictures, width](int n) {
+    QImage back = pictures->fetchCardback(n);
+    back.setDevicePixelRatio(width / static_cast<qreal>(smallestCardWidth));
+    return back;
+  };
 }
 
 }  // namespace velmoran

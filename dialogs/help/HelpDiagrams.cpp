@@ -1,15 +1,25 @@
 #include "dialogs/help/HelpDiagrams.h"
 
+#include <algorithm>
+
 #include "dialogs/help/WindowDiagrams.h"
 #include "assets/Assets.h"
 
 namespace velmoran {
 
-QImage fitDiagram(const QImage& picture) {
-  if (picture.width() <= diagramLimit.width() && picture.height() <= diagramLimit.height()) {
+qreal fitFactor(QSizeF size) {
+  return std::min({1.0, diagramLimit.width() / size.width(), diagramLimit.height() / size.height()});
+}
+
+QImage fitDiagram(const QImage& picture, qreal devicePixelRatio) {
+  const QSizeF size = picture.deviceIndependentSize() * fitFactor(picture.deviceIndependentSize());
+  if (size == picture.deviceIndependentSize() && picture.devicePixelRatio() == devicePixelRatio) {
     return picture;
   }
-  return picture.scaled(diagramLimit, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  QImage fitted = picture.scaled((size * devicePixelRatio).toSize(), Qt::IgnoreAspectRatio,
+                                 Qt::SmoothTransformation);
+  fitted.setDevicePixelRatio(devicePixelRatio);
+  return fitted;
 }
 
 void registerHelpDiagrams() {

@@ -27,55 +27,74 @@ struct SampleGame {
   SampleGame() { routines.setAllDefaults(); }
 };
 
-QImage grabbed(QWidget& window, QRect part) { return window.grab(part).toImage(); }
+// A part of a window drawn off the screen at a screen's pixels, as small
+// as the help window's canvas needs: drawn at the smaller size, not drawn
+// and then shrunk.
+QImage drawn(QWidget& window, QRect part, qreal devicePixelRatio) {
+  const qreal fit = fitFactor(part.size());
+  QImage picture((QSizeF(part.size()) * fit * devicePixelRatio).toSize(),
+                 QImage::Format_ARGB32_Premultiplied);
+  picture.setDevicePixelRatio(fit * devicePixelRatio);
+  picture.fill(Qt::transparent);
+  window.render(&picture, QPoint(), QRegion(part));
+  picture.setDevicePixelRatio(devicePixelRatio);
+  return picture;
+}
+
+QImage drawn(QWidget& window, qreal devicePixelRatio) {
+  return drawn(window, window.rect(), devicePixelRatio);
+}
 
 // The settings window with factory settings, the card backs drawn as on
 // the table.
-QImage settingsPart(QRect part, const std::function<void(QWidget&)>& adjust = {}) {
+QImage settingsPart(qreal devicePixelRatio, QRect part,
+                    const std::function<void(QWidget&)>& adjust = {}) {
   SampleGame sample;
-  Wsettings window(sample.routines, {sampleCardBack(), {}});
+  Wsettings window(sample.routines, {sampleCardBack(devicePixelRatio), {}});
   window.showCurrentValues();
   if (adjust) adjust(window);
-  return fitDiagram(grabbed(window, part));
+  return drawn(window, part, devicePixelRatio);
 }
 
 }  // namespace
 
-QImage newGameOptionsDiagram() {
+QImage newGameOptionsDiagram(qreal devicePixelRatio) {
   // A main setting changed from the current game's: the red note shows.
-  return settingsPart({16, 12, 282, 175}, [](QWidget& window) {
+  return settingsPart(devicePixelRatio, {16, 12, 282, 175}, [](QWidget& window) {
     window.findChild<QComboBox*>("PMkingsstart")->setCurrentIndex(2);
   });
 }
 
-QImage cardBackSettingsDiagram() {
-  return settingsPart({315, 12, 282, 175}, [](QWidget& window) {
+QImage cardBackSettingsDiagram(qreal devicePixelRatio) {
+  return settingsPart(devicePixelRatio, {315, 12, 282, 175}, [](QWidget& window) {
     auto* list = window.findChild<QListWidget*>("LBcardBacks");
     list->setCurrentRow(2);
   });
 }
 
-QImage otherOptionsDiagram() { return settingsPart({16, 199, 581, 175}); }
+QImage otherOptionsDiagram(qreal devicePixelRatio) {
+  return settingsPart(devicePixelRatio, {16, 199, 581, 175});
+}
 
-QImage cheatDiagram() {
+QImage cheatDiagram(qreal devicePixelRatio) {
   SampleGame sample;
   Wcheat window(sample.routines, nullptr);
   window.setMessage(
       "Dealing more cards when you still have playable cards in your hand is considered "
       "\"cheating\".");
-  return fitDiagram(window.grab().toImage());
+  return drawn(window, devicePixelRatio);
 }
 
-QImage statsDiagram() {
+QImage statsDiagram(qreal devicePixelRatio) {
   SampleGame sample;
   sample.routines.stats = {12, 3, 7, 20, 1, 4};
   Wstats window(sample.routines, nullptr);
   window.updateDisplay();
-  return fitDiagram(window.grab().toImage());
+  return drawn(window, devicePixelRatio);
 }
 
 // The Settings menu as the menu bar shows it, with the factory settings ticked.
-QImage settingsMenuDiagram() {
+QImage settingsMenuDiagram(qreal devicePixelRatio) {
   QMenu menu;
   menu.addAction("All Game Settings...")->setShortcut(QKeySequence("Ctrl+G"));
   menu.addSeparator();
@@ -96,7 +115,7 @@ QImage settingsMenuDiagram() {
   toggle("Show Stats Automatically", false);
   menu.setActiveAction(menu.actions().first());
   menu.adjustSize();
-  return fitDiagram(menu.grab().toImage());
+  return drawn(menu, devicePixelRatio);
 }
 
 }  // namespace velmoran

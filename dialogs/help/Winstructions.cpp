@@ -13,7 +13,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
-#include "dialogs/help/DiagramCanvas.h"
+#include "dialogs/PictureView.h"
 #include "dialogs/help/HelpText.h"
 #include "engine/MainRoutines.h"
 #include "assets/Assets.h"
@@ -144,7 +144,8 @@ void Winstructions::buildControls() {
   paper.setColor(QPalette::Text, Qt::black);
   EFinstructions->setPalette(paper);
 
-  CVinstructionDiagrams = new DiagramCanvas(this);
+  CVinstructionDiagrams = new PictureView(this, Qt::AlignHCenter);
+  CVinstructionDiagrams->setAutoFillBackground(true);
 
   LBcontents = new QListWidget(this);
   // A touch narrower than the plain face, so the longest title fits the row.
@@ -201,8 +202,9 @@ void Winstructions::showTopic(int row) {
   EFinstructions->setPlainText(topic.text);
   EFinstructions->verticalScrollBar()->setValue(0);
   diagramName_ = topic.diagram;
-  CVinstructionDiagrams->setPicture(
-      diagramName_.isEmpty() ? QImage() : assets::picture(diagramName_.toStdString()));
+  CVinstructionDiagrams->setSource([name = diagramName_.toStdString()](qreal ratio) {
+    return name.empty() ? QImage() : assets::picture(name, ratio);
+  });
 }
 
 bool Winstructions::eventFilter(QObject* watched, QEvent* event) {

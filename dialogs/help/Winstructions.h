@@ -13,7 +13,7 @@ namespace velmoran {
 
 class MainRoutines;
 class GameCommands;
-class DiagramCanvas;
+class PictureView;
 
 // The help window: a list of topics, the chosen topic's text and, under it,
 // its diagram. It also carries the "Always show this screen at startup"
@@ -54,7 +54,7 @@ class Winstructions : public QWidget {
 
   QPushButton* PushButton1 = nullptr;
   QPlainTextEdit* EFinstructions = nullptr;
-  DiagramCanvas* CVinstructionDiagrams = nullptr;
+  PictureView* CVinstructionDiagrams = nullptr;
   QListWidget* LBcontents = nullptr;
   QLabel* StaticText1 = nullptr;
   QLabel* STdetailHeading = nullptr;

@@ -10,6 +10,7 @@
 #include <QSlider>
 
 #include "dialogs/FitText.h"
+#include "dialogs/PictureView.h"
 #include "dialogs/TakesKeyboard.h"
 #include "engine/CardBacks.h"
 #include "engine/MainRoutines.h"
@@ -132,7 +133,7 @@ void Wsettings::cardBackRowChanged() {
     kept->setSelected(true);
   }
   lastCardBackRow_ = LBcardBacks->currentRow();
-  showBackdrop(framedSample(cardBack(chosenCardBack())));
+  CVshowCardBack->redraw();
 }
 
 void Wsettings::movementBoxChanged() {
@@ -240,16 +241,18 @@ QImage Wsettings::cardBack(int number) const {
   return seams_.fetchCardback ? seams_.fetchCardback(number) : QImage();
 }
 
-void Wsettings::showBackdrop(const QImage& picture) {
-  CVshowCardBack->setPixmap(QPixmap::fromImage(picture));
-}
-
-QImage Wsettings::framedSample(const QImage& back) {
-  QImage sample(sampleWidth, sampleHeight, QImage::Format_ARGB32_Premultiplied);
+QImage Wsettings::framedSample(const QImage& back, qreal devicePixelRatio) {
+  QImage sample((QSizeF(sampleWidth, sampleHeight) * devicePixelRatio).toSize(),
+                QImage::Format_ARGB32_Premultiplied);
+  sample.setDevicePixelRatio(devicePixelRatio);
   sample.fill(Qt::black);
   if (!back.isNull()) {
+    // Placed by its logical size: a back drawn for the same ratio lands
+    // pixel for pixel.
+    const QSize size = back.deviceIndependentSize().toSize();
     QPainter painter(&sample);
-    painter.drawImage(sampleWidth / 2 - back.width() / 2, sampleHeight / 2 - back.height() / 2,
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QPoint(sampleWidth / 2 - size.width() / 2, sampleHeight / 2 - size.height() / 2),
                       back);
   }
   return sample;

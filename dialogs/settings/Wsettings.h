@@ -18,6 +18,7 @@ class QSlider;
 namespace velmoran {
 
 class MainRoutines;
+class PictureView;
 
 // The "All Game Settings" sheet. Its controls are a working copy of the
 // settings: nothing reaches the game until Done (every setting but the three
@@ -46,8 +47,9 @@ class Wsettings : public QDialog {
   // slider, the sound, movement and cheat-warning boxes and the card back.
   void mirrorSavedSettings();
 
-  // The framed sample: the back centred on a black 90 x 126 picture.
-  static QImage framedSample(const QImage& back);
+  // The framed sample: the back centred on a black 90 x 126 picture, drawn
+  // for a screen of the given device pixel ratio.
+  static QImage framedSample(const QImage& back, qreal devicePixelRatio = 1);
 
   static constexpr int windowWidth = 615;
   static constexpr int windowHeight = 424;
@@ -88,7 +90,6 @@ class Wsettings : public QDialog {
   void selectCardBack(int number);
   int chosenCardBack() const;
   QImage cardBack(int number) const;
-  void showBackdrop(const QImage& picture);
 
   MainRoutines& routines_;
   Seams seams_;
@@ -98,7 +99,7 @@ class Wsettings : public QDialog {
   QComboBox* PMgridsize = nullptr;
   QComboBox* PMkingsstart = nullptr;
   QLabel* STnewGameWarning = nullptr;
-  QLabel* CVshowCardBack = nullptr;
+  PictureView* CVshowCardBack = nullptr;
   QListWidget* LBcardBacks = nullptr;
   QCheckBox* CBsound = nullptr;
   QCheckBox* CBcheatWarning = nullptr;

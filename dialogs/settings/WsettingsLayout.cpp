@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <array>
 
+#include "dialogs/PictureView.h"
 #include "dialogs/settings/Wsettings.h"
 #include "engine/CardBacks.h"
 
@@ -121,10 +122,9 @@ void Wsettings::buildCardBacks() {
   auto* frame = place(new QFrame(this), "Rectangle1", 332, 45, 94, 130, 0);
   frame->setStyleSheet("background: black; border: 1px solid black;");
 
-  CVshowCardBack = place(new QLabel(this), "CVshowCardBack", 334, 47, 90, 126, 0);
-  CVshowCardBack->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  CVshowCardBack->setFocusPolicy(Qt::NoFocus);
-  CVshowCardBack->setAutoFillBackground(true);
+  CVshowCardBack = place(new PictureView(this), "CVshowCardBack", 334, 47, 90, 126, 0);
+  CVshowCardBack->setSource(
+      [this](qreal ratio) { return framedSample(cardBack(chosenCardBack()), ratio); });
 
   LBcardBacks = place(new QListWidget(this), "LBcardBacks", 434, 45, 145, 130, 13);
   for (const CardBackDesign& design : cardBackDesigns) {

@@ -13,6 +13,7 @@
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   const QDir out(argc > 1 ? argv[1] : ".");
+  const qreal ratio = app.devicePixelRatio();
   FakeTable table;
   velmoran::SystemRandom random{1};
   velmoran::MainRoutines routines{table, random};
@@ -30,7 +31,7 @@ int main(int argc, char* argv[]) {
     help->grab().save(out.filePath(QString("help-%1.png").arg(row + 1, 2, 10, QChar('0'))));
   }
 
-  const std::pair<const char*, QImage (*)()> diagrams[] = {
+  const std::pair<const char*, QImage (*)(qreal)> diagrams[] = {
       {"PXbooks", velmoran::booksDiagram},
       {"PXhand", velmoran::handDiagram},
       {"PXshiftclick", velmoran::legalPlacesDiagram},
@@ -44,7 +45,7 @@ int main(int argc, char* argv[]) {
       {"PXconflict", velmoran::conflictDiagram},
   };
   for (const auto& [name, make] : diagrams) {
-    const QImage picture = make();
+    const QImage picture = make(ratio);
     if (!picture.isNull()) picture.save(out.filePath(QString(name) + ".png"));
   }
   return 0;

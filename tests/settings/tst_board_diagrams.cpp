@@ -25,7 +25,7 @@ class BoardDiagramsTest : public QObject {
     for (auto diagram : {velmoran::booksDiagram, velmoran::handDiagram,
                          velmoran::legalPlacesDiagram, velmoran::orphanDiagram,
                          velmoran::conflictDiagram}) {
-      const QImage picture = diagram();
+      const QImage picture = diagram(1);
       QVERIFY(!picture.isNull());
       QVERIFY(picture.width() <= velmoran::diagramLimit.width());
       QVERIFY(picture.height() <= velmoran::diagramLimit.height());

@@ -10,7 +10,7 @@
 #include <QTest>
 
 #include "tests/settings/FakeTable.h"
-#include "dialogs/help/DiagramCanvas.h"
+#include "dialogs/PictureView.h"
 #include "dialogs/help/HelpDiagrams.h"
 #include "dialogs/help/HelpText.h"
 #include "dialogs/help/Winstructions.h"
@@ -80,9 +80,10 @@ class WinstructionsTest : public QObject {
       QCOMPARE(window->diagramName(), diagrams[row]);
       // Every diagram is drawn and fits its canvas; the canvas is empty without one.
       const QImage shown =
-          window->findChild<velmoran::DiagramCanvas*>("CVinstructionDiagrams")->picture();
+          window->findChild<velmoran::PictureView*>("CVinstructionDiagrams")->picture();
       QCOMPARE(shown.isNull(), diagrams[row].isEmpty());
-      QVERIFY(shown.width() <= 435 && shown.height() <= 195);
+      const QSizeF size = shown.deviceIndependentSize();
+      QVERIFY(size.width() <= 435 && size.height() <= 195);
     }
   }
 

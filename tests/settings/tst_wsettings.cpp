@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "tests/settings/FakeTable.h"
+#include "dialogs/PictureView.h"
 #include "dialogs/settings/Wsettings.h"
 
 using velmoran::Wsettings;
@@ -50,7 +51,7 @@ class WsettingsTest : public QObject {
   QSlider* slider() { return control<QSlider>("SLdelay"); }
   bool warningShown() { return !control<QLabel>("STnewGameWarning")->isHidden(); }
   QColor sampleCentre() {
-    return control<QLabel>("CVshowCardBack")->pixmap().toImage().pixelColor(45, 63);
+    return control<velmoran::PictureView>("CVshowCardBack")->picture().pixelColor(45, 63);
   }
 
   void showSheet() {
