@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QStyle>
 #include <QWidget>
 
 // Small shared pieces of the look of the game's dialogs.
@@ -27,6 +28,11 @@ inline QString versionLabelText() {
 inline constexpr const char* blocksQuitProperty = "blocksQuit";
 
 inline void markBlocksQuit(QWidget* window) { window->setProperty(blocksQuitProperty, true); }
+
+// The about box and the splash stand on the game's own cream backdrop:
+// their controls keep a light look with dark text whatever the desktop's
+// palette, or a dark button would stand on the cream.
+inline void keepLightLook(QWidget* window) { window->setPalette(window->style()->standardPalette()); }
 
 // The frame of a small fixed dialog: a title bar without close, minimise or
 // maximise buttons.

@@ -17,12 +17,12 @@ Wabout::Wabout(QWidget* parent) : QDialog(parent, look::fixedDialogFlags()) {
   setModal(true);
   setFixedSize(500, 170);
   look::markBlocksQuit(this);
+  look::keepLightLook(this);
 
   StaticText1 = new QLabel(look::versionLabelText(), this);
   StaticText1->setGeometry(183, 87, 303, 34);
   StaticText1->setFont(look::systemFont(11));
   StaticText1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  StaticText1->setStyleSheet(QStringLiteral("color: black"));
 
   PBdone = new QPushButton(QStringLiteral("Done"), this);
   PBdone->setGeometry(388, 141, 100, 20);

@@ -19,12 +19,12 @@ Wsplash::Wsplash(const MainRoutines& routines, QWidget* parent)
   setFixedSize(496, 132);
   setFocusPolicy(Qt::StrongFocus);
   look::markBlocksQuit(this);
+  look::keepLightLook(this);
 
   StaticText1 = new QLabel(look::versionLabelText(), this);
   StaticText1->setGeometry(184, 90, 296, 34);
   StaticText1->setFont(look::systemFont(11));
   StaticText1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  StaticText1->setStyleSheet(QStringLiteral("color: black"));
   look::growToFitTexts(this);
 
   // A window manager places a splash window wherever it likes (icewm: the

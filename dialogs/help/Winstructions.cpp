@@ -139,10 +139,6 @@ void Winstructions::buildControls() {
   EFinstructions->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   EFinstructions->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   EFinstructions->viewport()->setCursor(Qt::ArrowCursor);
-  QPalette paper = EFinstructions->palette();
-  paper.setColor(QPalette::Base, Qt::white);
-  paper.setColor(QPalette::Text, Qt::black);
-  EFinstructions->setPalette(paper);
 
   CVinstructionDiagrams = new PictureView(this, Qt::AlignHCenter);
   CVinstructionDiagrams->setAutoFillBackground(true);

@@ -12,6 +12,7 @@
 #include <array>
 
 #include "dialogs/PictureView.h"
+#include "dialogs/ReadableColour.h"
 #include "dialogs/settings/Wsettings.h"
 #include "engine/CardBacks.h"
 
@@ -35,12 +36,20 @@ W* place(W* widget, const char* name, int left, int top, int width, int height, 
 }
 
 // A panel with a single tab serves as a titled frame around its group.
-void framePanel(QWidget* window, const char* name, const QString& title, QRect rect) {
+QTabWidget* framePanel(QWidget* window, const char* name, const QString& title, QRect rect) {
   auto* panel =
       place(new QTabWidget(window), name, rect.x(), rect.y(), rect.width(), rect.height(), 12);
   panel->addTab(new QWidget(panel), title);
   panel->setFocusPolicy(Qt::NoFocus);
   panel->tabBar()->setFocusPolicy(Qt::NoFocus);
+  return panel;
+}
+
+// The colour a panel is drawn in at a point of the window, as its style
+// draws it (a tab panel is shaded apart from the window).
+QColor colourOf(QWidget* panel, QPoint inWindow) {
+  const QPoint at = inWindow - panel->pos();
+  return panel->grab(QRect(at, QSize(1, 1))).toImage().pixelColor(0, 0);
 }
 
 QComboBox* popup(QWidget* window, const char* name, QRect rect, const QStringList& rows) {
@@ -97,7 +106,7 @@ void Wsettings::orderTabStops() {
 }
 
 void Wsettings::buildMainSettings() {
-  framePanel(this, "TabPanel1", "Main Settings", {16, 12, 282, 175});
+  QTabWidget* panel = framePanel(this, "TabPanel1", "Main Settings", {16, 12, 282, 175});
   label(this, "StaticText5", "Difficulty:", {31, 53, 95, 20}, 13);
   PMdifficulty = popup(this, "PMdifficulty", {129, 52, 145, 20}, {"Standard", "Easy"});
   label(this, "StaticText4", "Grid Size:", {31, 83, 95, 20}, 13);
@@ -113,7 +122,11 @@ void Wsettings::buildMainSettings() {
                            {25, 150, 261, 30}, 0, Qt::AlignCenter);
   STnewGameWarning->setFont(pixelFont(10, true));
   STnewGameWarning->setWordWrap(true);
-  STnewGameWarning->setStyleSheet("color: rgb(188, 4, 17);");
+  // Red, made lighter when the desktop's palette is dark.
+  QPalette warning = STnewGameWarning->palette();
+  const QColor behind = colourOf(panel, STnewGameWarning->geometry().topLeft());
+  warning.setColor(QPalette::WindowText, look::readableOn(QColor(188, 4, 17), behind));
+  STnewGameWarning->setPalette(warning);
 }
 
 void Wsettings::buildCardBacks() {
