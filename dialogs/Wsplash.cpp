@@ -11,8 +11,17 @@
 
 namespace velmoran {
 
+namespace {
+
+// An X11 window manager leaves a splash window without a frame; a Wayland
+// compositor knows no splash windows and frames every toplevel (Qt draws
+// the frame itself where the compositor does not) unless it is frameless.
+constexpr Qt::WindowFlags splashFlags = Qt::SplashScreen | Qt::FramelessWindowHint;
+
+}  // namespace
+
 Wsplash::Wsplash(const MainRoutines& routines, QWidget* parent)
-    : QWidget(parent, Qt::SplashScreen), routines_(routines) {
+    : QWidget(parent, splashFlags), routines_(routines) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Velmoran"));
   setWindowModality(Qt::ApplicationModal);
