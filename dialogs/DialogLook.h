@@ -2,7 +2,7 @@
 
 #include <QFont>
 #include <QString>
-#include <QStyle>
+#include <QPalette>
 #include <QWidget>
 
 // Small shared pieces of the look of the game's dialogs.
@@ -31,8 +31,13 @@ inline void markBlocksQuit(QWidget* window) { window->setProperty(blocksQuitProp
 
 // The about box and the splash stand on the game's own cream backdrop:
 // their controls keep a light look with dark text whatever the desktop's
-// palette, or a dark button would stand on the cream.
-inline void keepLightLook(QWidget* window) { window->setPalette(window->style()->standardPalette()); }
+// palette, or light text and dark buttons would stand on the cream. The
+// palette is made here: a style's own may be the desktop's dark one.
+inline void keepLightLook(QWidget* window) {
+  QPalette light(QColor(239, 239, 239));  // black text on light grey, white fields
+  light.setColor(QPalette::Highlight, QColor(48, 140, 198));
+  window->setPalette(light);
+}
 
 // The frame of a small fixed dialog: a title bar without close, minimise or
 // maximise buttons.

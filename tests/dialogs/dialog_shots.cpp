@@ -1,13 +1,19 @@
 // Shows one dialog on a real display for a look or a screenshot:
-// dialog_shots cheat|cheat-ticked|stats|splash|about
+// dialog_shots cheat|cheat-ticked|stats|splash|about|settings|help [topic row]
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QListWidget>
 
 #include "tests/dialogs/GameFixture.h"
 #include "dialogs/Wabout.h"
 #include "dialogs/Wcheat.h"
 #include "dialogs/Wsplash.h"
 #include "dialogs/Wstats.h"
+#include "dialogs/help/HelpDiagrams.h"
+#include "dialogs/help/WindowDiagrams.h"
+#include "dialogs/help/Winstructions.h"
+#include "dialogs/settings/Wsettings.h"
 
 using namespace velmoran;
 
@@ -28,6 +34,16 @@ int main(int argc, char* argv[]) {
     auto* stats = new Wstats(game.routines, nullptr);
     stats->updateDisplay();
     window = stats;
+  } else if (which == "settings") {
+    auto* settings = new Wsettings(game.routines, {sampleCardBack(app.devicePixelRatio()), {}});
+    settings->showCurrentValues();
+    settings->findChild<QComboBox*>("PMkingsstart")->setCurrentIndex(2);
+    window = settings;
+  } else if (which == "help") {
+    registerHelpDiagrams();
+    auto* help = new Winstructions(game.routines);
+    help->findChild<QListWidget*>("LBcontents")->setCurrentRow(argc > 2 ? atoi(argv[2]) : 0);
+    window = help;
   } else if (which == "splash") {
     window = new Wsplash(game.routines);
   } else {

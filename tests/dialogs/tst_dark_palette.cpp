@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -60,8 +61,20 @@ QRect textPart(QWidget* control, QWidget* window) {
     part = control->style()->subElementRect(QStyle::SE_PushButtonContents, &option, control);
   if (qobject_cast<QCheckBox*>(control))
     part = control->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, control);
+  // Only where a label's text lies: a label may reach under a neighbour.
+  if (const auto* label = qobject_cast<QLabel*>(control)) {
+    const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    part = label->fontMetrics().boundingRect(part, flags, label->text());
+  }
   return part.translated(control->mapTo(window, QPoint()));
 }
+
+// A style whose own palette is the dark one too, as a desktop theme's is.
+class DarkStyle : public QProxyStyle {
+ public:
+  DarkStyle() : QProxyStyle("fusion") {}
+  QPalette standardPalette() const override { return darkPalette(); }
+};
 
 }  // namespace
 
@@ -126,6 +139,7 @@ class DarkPaletteTest : public QObject {
 // The palette is the desktop's before any window or picture is made.
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  QApplication::setStyle(new DarkStyle);
   QApplication::setPalette(darkPalette());
   DarkPaletteTest test;
   return QTest::qExec(&test, argc, argv);
