@@ -5,6 +5,7 @@
 #include <QKeySequence>
 #include <QListWidget>
 #include <QMenu>
+#include <QPainter>
 
 #include "dialogs/Wcheat.h"
 #include "dialogs/Wstats.h"
@@ -34,10 +35,12 @@ QImage drawn(QWidget& window, QRect part, qreal devicePixelRatio) {
   const qreal fit = fitFactor(part.size());
   QImage picture((QSizeF(part.size()) * fit * devicePixelRatio).toSize(),
                  QImage::Format_ARGB32_Premultiplied);
-  picture.setDevicePixelRatio(fit * devicePixelRatio);
-  picture.fill(Qt::transparent);
-  window.render(&picture, QPoint(), QRegion(part));
   picture.setDevicePixelRatio(devicePixelRatio);
+  picture.fill(Qt::transparent);
+  QPainter painter(&picture);
+  painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+  painter.scale(fit, fit);
+  window.render(&painter, QPoint(), QRegion(part));
   return picture;
 }
 

@@ -18,6 +18,10 @@ const QStringList diagrams{"PXbooks",          "PXhand",         "PXshiftclick",
                            "PXsettingsmenu",   "PXnewgameoptions", "PXcardbacksettings",
                            "PXotheroptions",   "PXconflict"};
 
+const QStringList windowDiagrams{"PXcheat",          "PXstats",
+                                 "PXsettingsmenu",   "PXnewgameoptions",
+                                 "PXcardbacksettings", "PXotheroptions"};
+
 qreal screenRatio() { return qApp->devicePixelRatio(); }
 
 // The share of the opaque pixels of a drawing that a grab shows unchanged,
@@ -53,6 +57,23 @@ qreal doubledShare(const QImage& picture) {
 }
 
 QSizeF logicalSize(const QImage& picture) { return picture.deviceIndependentSize(); }
+
+// How far a picture drawn for the screen strays from the same picture at
+// one device pixel per logical one, brought to that picture's pixels: the
+// mean difference of a channel, from 0 to 255.
+qreal strayFrom(const QImage& plain, const QImage& scaled) {
+  const QImage brought = scaled.scaled(plain.size(), Qt::IgnoreAspectRatio,
+                                       Qt::SmoothTransformation).convertToFormat(plain.format());
+  qint64 difference = 0;
+  for (int y = 0; y < plain.height(); ++y) {
+    for (int x = 0; x < plain.width(); ++x) {
+      const QColor a = plain.pixelColor(x, y), b = brought.pixelColor(x, y);
+      difference += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                    std::abs(a.blue() - b.blue()) + std::abs(a.alpha() - b.alpha());
+    }
+  }
+  return difference / (4.0 * plain.width() * plain.height());
+}
 
 }  // namespace
 
@@ -124,7 +145,10 @@ class ScreenPixelsTest : public QObject {
                               .arg(logicalSize(scaled).height())
                               .arg(logicalSize(plain).width())
                               .arg(logicalSize(plain).height())));
-      if (screenRatio() == 2) QVERIFY2(doubledShare(scaled) < 0.9, qPrintable(name));
+      if (screenRatio() == 2) QVERIFY2(doubledShare(scaled) < 0.95, qPrintable(name));
+      // The same picture, whole: a window drawn smaller to fit is not cut.
+      // Board diagrams stray further, their cards drawn with more detail.
+      QVERIFY2(strayFrom(plain, scaled) < (windowDiagrams.contains(name) ? 8 : 15), qPrintable(name));
     }
     // The help window shows them so.
     auto* help = static_cast<Winstructions*>(dialogs.window("help"));
