@@ -1,7 +1,10 @@
-// Run on a scaled screen (QT_SCALE_FACTOR 2 and 1.5): every picture of the
-// dialogs is drawn at the screen's own pixels and keeps its logical size.
+// Run on a scaled screen (QT_SCALE_FACTOR 1.5, or a screen of ratio 2 beside
+// one of ratio 1): every picture of the dialogs is drawn at the screen's own
+// pixels and keeps its logical size.
 #include <QGuiApplication>
 #include <QListWidget>
+#include <QScreen>
+#include <QWindow>
 
 #include "assets/Assets.h"
 #include "dialogs/PictureView.h"
@@ -157,6 +160,27 @@ class ScreenPixelsTest : public QObject {
     const QImage menu = assets::picture("PXsettingsmenu", screenRatio());
     const int left = (435 - qRound(logicalSize(menu).width())) / 2 * screenRatio();
     QVERIFY(shareShown(shown, menu, {left, 0}) > 0.99);
+  }
+
+  // Moved to a screen of another ratio, a window shows its pictures drawn
+  // for that one.
+  void picturesFollowTheirWindowsScreen() {
+    QScreen* other = nullptr;
+    for (QScreen* screen : QGuiApplication::screens())
+      if (screen->devicePixelRatio() != screenRatio()) other = screen;
+    if (!other) QSKIP("a single screen");
+    const qreal ratio = other->devicePixelRatio();
+    auto* about = dialogs.window("about");
+    auto* stats = static_cast<Wstats*>(dialogs.window("statistics"));
+    for (QWidget* window : {about, static_cast<QWidget*>(stats)}) {
+      window->windowHandle()->setScreen(other);
+      window->move(other->geometry().topLeft() + QPoint(40, 40));
+    }
+    QTRY_COMPARE(about->devicePixelRatioF(), ratio);
+    QTRY_COMPARE(stats->devicePixelRatioF(), ratio);
+    const QRect free(QPoint(0, 0), QSize(180, 80) * ratio);
+    QVERIFY(shareShown(about->grab().toImage(), art::drawAboutBox(ratio).copy(free)) > 0.99);
+    QVERIFY(shareShown(stats->Canvas2->grab().toImage(), art::drawIcon(ratio)) > 0.99);
   }
 };
 
