@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QFont>
-#include <QString>
 #include <QPalette>
+#include <QString>
 #include <QWidget>
 
 // Small shared pieces of the look of the game's dialogs.

@@ -1,6 +1,7 @@
 #include "dialogs/FitText.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -32,11 +33,16 @@ QSize neededSize(const QWidget* control) {
     const QSize text = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
     return button->size() + (text - room.size()).expandedTo({0, 0});
   }
+  if (const auto* popup = qobject_cast<const QComboBox*>(control)) {
+    // As wide as its longest row and its arrow; the height is its place's.
+    return {std::max(popup->width(), popup->sizeHint().width()), popup->height()};
+  }
   if (const auto* list = qobject_cast<const QListWidget*>(control)) {
     // Reckoned from the frame and the scroll bar, which are laid out only
     // when the list is first shown.
     const bool scrolls = list->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
-    const int bar = scrolls ? list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list) : 0;
+    const int bar =
+        scrolls ? list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list) : 0;
     const int room = list->width() - 2 * list->frameWidth() - bar;
     return list->size() + QSize(std::max(0, list->sizeHintForColumn(0) - room), 0);
   }

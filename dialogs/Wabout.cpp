@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "dialogs/DialogPictures.h"
 #include "dialogs/DialogLook.h"
+#include "dialogs/DialogPictures.h"
 #include "dialogs/FitText.h"
 #include "dialogs/TakesKeyboard.h"
 #include "dialogs/URLcanvas.h"

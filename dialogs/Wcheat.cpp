@@ -5,10 +5,10 @@
 #include <QPushButton>
 
 #include "dialogs/DialogLook.h"
+#include "dialogs/DialogPictures.h"
 #include "dialogs/FitText.h"
 #include "dialogs/PictureView.h"
 #include "dialogs/TakesKeyboard.h"
-#include "dialogs/DialogPictures.h"
 
 namespace velmoran {
 

@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QScreen>
 
-#include "dialogs/DialogPictures.h"
 #include "dialogs/DialogLook.h"
+#include "dialogs/DialogPictures.h"
 #include "dialogs/FitText.h"
 
 namespace velmoran {

@@ -7,10 +7,10 @@
 #include <algorithm>
 
 #include "dialogs/DialogLook.h"
+#include "dialogs/DialogPictures.h"
 #include "dialogs/FitText.h"
 #include "dialogs/PictureView.h"
 #include "dialogs/TakesKeyboard.h"
-#include "dialogs/DialogPictures.h"
 
 namespace velmoran {
 

@@ -33,8 +33,7 @@ struct Placed {
 int cardWidthAt(qreal devicePixelRatio) {
   const int steps = static_cast<int>(
       std::lround((smallestCardWidth * devicePixelRatio - smallestCardWidth) / cardWidthStep));
-  return std::clamp(smallestCardWidth + steps * cardWidthStep, smallestCardWidth,
-                    largestCardWidth);
+  return std::clamp(smallestCardWidth + steps * cardWidthStep, smallestCardWidth, largestCardWidth);
 }
 
 // A sample position on a board of its own, drawn with the cards that are
@@ -214,8 +213,8 @@ QImage booksDiagram(qreal devicePixelRatio) {
         board.placeIn(grid, 3, 2).united(board.placeIn(grid, 4, 3)).adjusted(-1, -1, 1, 1));
   }
   const QImage books = board.cut(places(14, 7, 17, 8));
-  const QImage pointer = arrowPicture(40, square.deviceIndependentSize().height(),
-                                      square.devicePixelRatio());
+  const QImage pointer =
+      arrowPicture(40, square.deviceIndependentSize().height(), square.devicePixelRatio());
   return sideBySide({{square, "A book of fives"}, {pointer, ""}, {books, "Books area"}}, 8,
                     devicePixelRatio);
 }

@@ -8,7 +8,8 @@
 namespace velmoran {
 
 qreal fitFactor(QSizeF size) {
-  return std::min({1.0, diagramLimit.width() / size.width(), diagramLimit.height() / size.height()});
+  return std::min(
+      {1.0, diagramLimit.width() / size.width(), diagramLimit.height() / size.height()});
 }
 
 QImage fitDiagram(const QImage& picture, qreal devicePixelRatio) {

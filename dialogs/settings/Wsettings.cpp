@@ -252,8 +252,8 @@ QImage Wsettings::framedSample(const QImage& back, qreal devicePixelRatio) {
     const QSize size = back.deviceIndependentSize().toSize();
     QPainter painter(&sample);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QPoint(sampleWidth / 2 - size.width() / 2, sampleHeight / 2 - size.height() / 2),
-                      back);
+    painter.drawImage(
+        QPoint(sampleWidth / 2 - size.width() / 2, sampleHeight / 2 - size.height() / 2), back);
   }
   return sample;
 }

@@ -38,8 +38,9 @@ struct EveryDialog {
     stats->updateDisplay();
     add("statistics", stats);
     auto* cheat = new Wcheat(game.routines, nullptr);
-    cheat->setMessage("Dealing more cards when you still have playable cards in your hand is "
-                      "considered \"cheating\".");
+    cheat->setMessage(
+        "Dealing more cards when you still have playable cards in your hand is "
+        "considered \"cheating\".");
     add("cheat warning", cheat);
     auto* settings = new Wsettings(game.routines, {sampleCardBack(), {}});
     settings->showCurrentValues();

@@ -34,10 +34,9 @@ QColor background(const QImage& shot, QRect part) {
   std::map<QRgb, int> counts;
   for (int y = part.top(); y <= part.bottom(); ++y)
     for (int x = part.left(); x <= part.right(); ++x) ++counts[shot.pixel(x, y)];
-  return QColor::fromRgb(
-      std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) {
-        return a.second < b.second;
-      })->first);
+  return QColor::fromRgb(std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) {
+                           return a.second < b.second;
+                         })->first);
 }
 
 // The contrast of the text in a part of a picture with its background: the
@@ -128,8 +127,8 @@ class DarkPaletteTest : public QObject {
       for (const QPushButton* button : window->findChildren<QPushButton*>()) {
         const QRect face(button->mapTo(window, QPoint()), button->size());
         const QImage inside = shot.copy(face.adjusted(3, 3, -3, -3));
-        const QColor average = inside.scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                                   .pixelColor(0, 0);
+        const QColor average =
+            inside.scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).pixelColor(0, 0);
         QVERIFY2(look::contrast(average, Qt::black) > 10, qPrintable(button->text()));
       }
     }

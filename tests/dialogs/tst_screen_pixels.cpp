@@ -16,14 +16,14 @@ using namespace velmoran::testing;
 
 namespace {
 
-const QStringList diagrams{"PXbooks",          "PXhand",         "PXshiftclick",
-                           "PXorphan",         "PXcheat",        "PXstats",
-                           "PXsettingsmenu",   "PXnewgameoptions", "PXcardbacksettings",
-                           "PXotheroptions",   "PXconflict"};
+const QStringList diagrams{"PXbooks",        "PXhand",           "PXshiftclick",
+                           "PXorphan",       "PXcheat",          "PXstats",
+                           "PXsettingsmenu", "PXnewgameoptions", "PXcardbacksettings",
+                           "PXotheroptions", "PXconflict"};
 
-const QStringList windowDiagrams{"PXcheat",          "PXstats",
-                                 "PXsettingsmenu",   "PXnewgameoptions",
-                                 "PXcardbacksettings", "PXotheroptions"};
+const QStringList windowDiagrams{
+    "PXcheat",       "PXstats", "PXsettingsmenu", "PXnewgameoptions", "PXcardbacksettings",
+    "PXotheroptions"};
 
 qreal screenRatio() { return qApp->devicePixelRatio(); }
 
@@ -38,7 +38,8 @@ qreal shareShown(const QImage& grab, const QImage& drawing, QPoint at = {}) {
       ++opaque;
       const QColor shown = grab.pixelColor(at + QPoint(x, y));
       same += std::abs(shown.red() - drawn.red()) + std::abs(shown.green() - drawn.green()) +
-                  std::abs(shown.blue() - drawn.blue()) <= 6;
+                  std::abs(shown.blue() - drawn.blue()) <=
+              6;
     }
   }
   return opaque ? qreal(same) / opaque : 0;
@@ -65,8 +66,9 @@ QSizeF logicalSize(const QImage& picture) { return picture.deviceIndependentSize
 // one device pixel per logical one, brought to that picture's pixels: the
 // mean difference of a channel, from 0 to 255.
 qreal strayFrom(const QImage& plain, const QImage& scaled) {
-  const QImage brought = scaled.scaled(plain.size(), Qt::IgnoreAspectRatio,
-                                       Qt::SmoothTransformation).convertToFormat(plain.format());
+  const QImage brought =
+      scaled.scaled(plain.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+          .convertToFormat(plain.format());
   qint64 difference = 0;
   for (int y = 0; y < plain.height(); ++y) {
     for (int x = 0; x < plain.width(); ++x) {
@@ -117,7 +119,8 @@ class ScreenPixelsTest : public QObject {
     auto stripes = [ratio](int) {
       QImage back((QSizeF(40, 56) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
       for (int x = 0; x < back.width(); ++x)
-        for (int y = 0; y < back.height(); ++y) back.setPixel(x, y, x % 2 ? 0xffffffff : 0xff0000ff);
+        for (int y = 0; y < back.height(); ++y)
+          back.setPixel(x, y, x % 2 ? 0xffffffff : 0xff0000ff);
       back.setDevicePixelRatio(ratio);
       return back;
     };
@@ -151,7 +154,8 @@ class ScreenPixelsTest : public QObject {
       if (screenRatio() == 2) QVERIFY2(doubledShare(scaled) < 0.95, qPrintable(name));
       // The same picture, whole: a window drawn smaller to fit is not cut.
       // Board diagrams stray further, their cards drawn with more detail.
-      QVERIFY2(strayFrom(plain, scaled) < (windowDiagrams.contains(name) ? 8 : 15), qPrintable(name));
+      QVERIFY2(strayFrom(plain, scaled) < (windowDiagrams.contains(name) ? 8 : 15),
+               qPrintable(name));
     }
     // The help window shows them so.
     auto* help = static_cast<Winstructions*>(dialogs.window("help"));

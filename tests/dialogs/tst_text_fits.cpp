@@ -35,7 +35,8 @@ QSize textSize(const QWidget* control) {
   if (label && label->wordWrap()) return {0, label->heightForWidth(label->width())};
   if (label) return label->sizeHint() - QSize(2 * label->margin(), 2 * label->margin());
   const QString text = control->property("text").toString();
-  return control->fontMetrics().boundingRect(QRect(0, 0, 2000, 2000), Qt::TextShowMnemonic, text)
+  return control->fontMetrics()
+      .boundingRect(QRect(0, 0, 2000, 2000), Qt::TextShowMnemonic, text)
       .size();
 }
 
@@ -55,15 +56,22 @@ class TextFitsTest : public QObject {
       for (QWidget* control : EveryDialog::textControls(window.get())) {
         const QSize need = textSize(control);
         const QSize room = textRoom(control).size();
-        const QString what = QString("%1: %2 \"%3\" needs %4x%5, has %6x%7")
-                                 .arg(name, control->metaObject()->className(),
-                                      control->property("text").toString())
-                                 .arg(need.width())
-                                 .arg(need.height())
-                                 .arg(room.width())
-                                 .arg(room.height());
+        const QString what =
+            QString("%1: %2 \"%3\" needs %4x%5, has %6x%7")
+                .arg(name, control->metaObject()->className(), control->property("text").toString())
+                .arg(need.width())
+                .arg(need.height())
+                .arg(room.width())
+                .arg(room.height());
         if (need.width() > room.width() || need.height() > room.height()) cut << what;
         if (!window->rect().contains(control->geometry())) cut << what + ", outside its window";
+      }
+      for (const QComboBox* popup : window->findChildren<QComboBox*>()) {
+        if (popup->sizeHint().width() > popup->width())
+          cut << QString("%1: %2 needs %3, has %4")
+                     .arg(name, popup->objectName())
+                     .arg(popup->sizeHint().width())
+                     .arg(popup->width());
       }
       for (const QListWidget* list : window->findChildren<QListWidget*>()) {
         if (widestRow(list) > list->viewport()->width()) {
