@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "dialogs/PictureView.h"
+#include "dialogs/help/HelpDiagrams.h"
 #include "dialogs/help/HelpText.h"
 #include "engine/MainRoutines.h"
 #include "assets/Assets.h"
@@ -184,6 +185,17 @@ void Winstructions::placeControls() {
 void Winstructions::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   placeControls();
+}
+
+// The diagrams take the desktop's colours when they are drawn: under a new
+// palette they are drawn again. Registering their makers anew lets go of
+// the drawings in the old colours.
+void Winstructions::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::PaletteChange) {
+    registerHelpDiagrams();
+    CVinstructionDiagrams->redraw();
+  }
+  QWidget::changeEvent(event);
 }
 
 // A row outside the list (a press below the last row) falls back to the last

@@ -172,6 +172,15 @@ void Wsettings::pushCancel() {
 
 void Wsettings::reject() { pushCancel(); }
 
+// The window hears of a new palette before its panels take it: the red note
+// is coloured again once they have.
+void Wsettings::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::PaletteChange) {
+    QMetaObject::invokeMethod(this, &Wsettings::colourNewGameWarning, Qt::QueuedConnection);
+  }
+  QDialog::changeEvent(event);
+}
+
 // Factory values go into the working copy only; Done or New Game stores them.
 void Wsettings::pushDefaults() {
   if (!ask(resetQuestion)) return;

@@ -61,6 +61,7 @@ class Wsettings : public QDialog {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void reject() override;  // Escape and the window's close box cancel
+  void changeEvent(QEvent* event) override;
 
  private:
   void buildControls();
@@ -69,6 +70,7 @@ class Wsettings : public QDialog {
   void buildOtherOptions();
   void buildButtons();
   void orderTabStops();
+  void colourNewGameWarning();
   void watchKeysOfAllControls();
 
   // Handlers of the controls.

@@ -106,7 +106,7 @@ void Wsettings::orderTabStops() {
 }
 
 void Wsettings::buildMainSettings() {
-  QTabWidget* panel = framePanel(this, "TabPanel1", "Main Settings", {16, 12, 282, 175});
+  framePanel(this, "TabPanel1", "Main Settings", {16, 12, 282, 175});
   label(this, "StaticText5", "Difficulty:", {31, 53, 95, 20}, 13);
   PMdifficulty = popup(this, "PMdifficulty", {129, 52, 145, 20}, {"Standard", "Easy"});
   label(this, "StaticText4", "Grid Size:", {31, 83, 95, 20}, 13);
@@ -122,9 +122,14 @@ void Wsettings::buildMainSettings() {
                            {25, 150, 261, 30}, 0, Qt::AlignCenter);
   STnewGameWarning->setFont(pixelFont(10, true));
   STnewGameWarning->setWordWrap(true);
-  // Red, made lighter when the desktop's palette is dark.
+  colourNewGameWarning();
+}
+
+// Red, made lighter when the desktop's palette is dark.
+void Wsettings::colourNewGameWarning() {
   QPalette warning = STnewGameWarning->palette();
-  const QColor behind = colourOf(panel, STnewGameWarning->geometry().topLeft());
+  const QColor behind =
+      colourOf(findChild<QTabWidget*>("TabPanel1"), STnewGameWarning->geometry().topLeft());
   warning.setColor(QPalette::WindowText, look::readableOn(QColor(188, 4, 17), behind));
   STnewGameWarning->setPalette(warning);
 }

@@ -118,6 +118,21 @@ class DarkPaletteTest : public QObject {
     QCOMPARE(background(shot, inside("EFinstructions")), background(shot, inside("LBcontents")));
   }
 
+  // The desktop turns light while the windows are open: the texts the
+  // dialogs colour themselves follow it.
+  void aNewPaletteReachesTheOpenWindows() {
+    QApplication::setPalette(QPalette(QColor(239, 239, 239)));
+    QTest::qWait(0);
+    QWidget* help = dialogs.window("help");
+    help->findChild<QListWidget*>("LBcontents")->setCurrentRow(0);  // drawn while dark
+    const QWidget* canvas = help->findChild<QWidget*>("CVinstructionDiagrams");
+    readable(help, QRect(canvas->mapTo(help, QPoint()), QSize(canvas->width(), 18)), "caption");
+    QWidget* settings = dialogs.window("settings");
+    QWidget* note = settings->findChild<QLabel*>("STnewGameWarning");
+    readable(settings, textPart(note, settings), "the red note");
+    QApplication::setPalette(darkPalette());
+  }
+
   // The about box and the splash keep the light look of their own backdrop:
   // no dark button stands on the cream.
   void theBackdropsKeepTheirLook() {
