@@ -1,9 +1,13 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QWidget>
 #include <functional>
@@ -60,6 +64,17 @@ struct EveryDialog {
     for (const auto& [shown, window] : windows)
       if (shown == name) return window.get();
     return nullptr;
+  }
+
+  // The room a control's style leaves for its text.
+  static QRect textRoom(const QWidget* control) {
+    QStyleOptionButton option;
+    option.initFrom(control);
+    if (qobject_cast<const QPushButton*>(control))
+      return control->style()->subElementRect(QStyle::SE_PushButtonContents, &option, control);
+    if (qobject_cast<const QCheckBox*>(control))
+      return control->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, control);
+    return control->contentsRect();
   }
 
   // Every visible control of a window that shows a text of its own.

@@ -1,12 +1,8 @@
 // Under a dark desktop palette every text the dialogs show reads on what is
 // actually behind it (4.5:1 at least), as measured on their pictures.
 #include <QApplication>
-#include <QCheckBox>
 #include <QPlainTextEdit>
 #include <QProxyStyle>
-#include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <cmath>
 #include <map>
 
@@ -53,13 +49,7 @@ qreal textContrast(const QImage& shot, QRect part) {
 
 // Where a control draws its text, in its window.
 QRect textPart(QWidget* control, QWidget* window) {
-  QRect part = control->contentsRect();
-  QStyleOptionButton option;
-  option.initFrom(control);
-  if (qobject_cast<QPushButton*>(control))
-    part = control->style()->subElementRect(QStyle::SE_PushButtonContents, &option, control);
-  if (qobject_cast<QCheckBox*>(control))
-    part = control->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, control);
+  QRect part = EveryDialog::textRoom(control);
   // Only where a label's text lies: a label may reach under a neighbour.
   if (const auto* label = qobject_cast<QLabel*>(control)) {
     const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);

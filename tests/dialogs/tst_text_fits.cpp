@@ -3,31 +3,12 @@
 // fonts in pixels, but the style's check boxes, frames and scroll bars grow
 // with the resolution, and no text may be cut.
 #include <QApplication>
-#include <QCheckBox>
-#include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionButton>
 
 #include "tests/dialogs/EveryDialog.h"
 
 using namespace velmoran::testing;
 
 namespace {
-
-// The room a control's style leaves for its text.
-QRect textRoom(const QWidget* control) {
-  if (const auto* button = qobject_cast<const QPushButton*>(control)) {
-    QStyleOptionButton option;
-    option.initFrom(button);
-    return button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-  }
-  if (const auto* box = qobject_cast<const QCheckBox*>(control)) {
-    QStyleOptionButton option;
-    option.initFrom(box);
-    return box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
-  }
-  return control->contentsRect();
-}
 
 // The size a control's whole text takes in its font.
 QSize textSize(const QWidget* control) {
@@ -55,7 +36,7 @@ class TextFitsTest : public QObject {
     for (const auto& [name, window] : dialogs.windows) {
       for (QWidget* control : EveryDialog::textControls(window.get())) {
         const QSize need = textSize(control);
-        const QSize room = textRoom(control).size();
+        const QSize room = EveryDialog::textRoom(control).size();
         const QString what =
             QString("%1: %2 \"%3\" needs %4x%5, has %6x%7")
                 .arg(name, control->metaObject()->className(), control->property("text").toString())
