@@ -213,6 +213,9 @@ void Winstructions::showTopic(int row) {
   CVinstructionDiagrams->setSource([name = diagramName_.toStdString()](qreal ratio) {
     return name.empty() ? QImage() : assets::picture(name, ratio);
   });
+  // Drawn now rather than in the middle of a paint: a diagram of a window
+  // builds and draws that window.
+  CVinstructionDiagrams->picture();
 }
 
 bool Winstructions::eventFilter(QObject* watched, QEvent* event) {
