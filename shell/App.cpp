@@ -26,6 +26,7 @@
 #include "table/GameTable.h"
 #include "table/InputHold.h"
 #include "table/Wmain.h"
+#include "table/WindowPlacement.h"
 
 namespace velmoran {
 
@@ -51,12 +52,13 @@ constexpr std::array everydayCommands{MenuItem::GameNewGame, MenuItem::GameGameS
 
 constexpr QSize smallestScreen{800, 600};
 
-// The main window opens in the middle of the main screen.
+// The main window opens in the middle of the main screen, where the game
+// places its windows.
 void placeOnMainScreen(QWidget& window) {
   const QScreen* screen = QGuiApplication::primaryScreen();
-  if (!screen) return;
-  const QRect room = screen->availableGeometry();
   window.adjustSize();
+  if (!screen || !programPlacesWindows()) return;
+  const QRect room = screen->availableGeometry();
   window.move(room.x() + (room.width() - window.width()) / 2,
               room.y() + std::max(0, (room.height() - window.height()) / 2));
 }
