@@ -28,11 +28,15 @@ qsizetype pixelsWhere(const QImage& image, Test test) {
 }
 
 // The board's panel is woven of a deep blue, which the compositor's own
-// backdrop and panel lack.
-bool boardBlue(const QColor& c) { return c.blue() > 80 && c.blue() > c.red() + 40 && c.blue() > c.green() + 30; }
-// The instructions window's topics and text are on white; the main window
-// has none.
-bool paperWhite(const QColor& c) { return c == Qt::white; }
+// backdrop and panel lack; the instructions window's topics and text are
+// on white, which the main window lacks.
+bool showsBoardAndInstructions(const QImage& screen) {
+  const auto boardBlue = [](const QColor& c) {
+    return c.blue() > 80 && c.blue() > c.red() + 40 && c.blue() > c.green() + 30;
+  };
+  const auto paperWhite = [](const QColor& c) { return c == Qt::white; };
+  return pixelsWhere(screen, boardBlue) > 40000 && pixelsWhere(screen, paperWhite) > 40000;
+}
 
 }  // namespace
 
@@ -95,11 +99,7 @@ class WaylandSessionTest : public QObject {
     game.start(QStringLiteral(VELMORAN_EXECUTABLE_PATH), {});
     QVERIFY(game.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(mappedFiles(game.processId()).contains("libqwayland"), 20000);
-    QImage screen;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        (screen = screenshot(), pixelsWhere(screen, boardBlue) > 40000 &&
-                                    pixelsWhere(screen, paperWhite) > 40000),
-        30000);
+    QTRY_VERIFY_WITH_TIMEOUT(showsBoardAndInstructions(screenshot()), 30000);
     game.terminate();
     QVERIFY(game.waitForFinished(20000));
     QCOMPARE(game.exitStatus(), QProcess::NormalExit);
