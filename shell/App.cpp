@@ -19,6 +19,7 @@
 #include "dialogs/help/Winstructions.h"
 #include "dialogs/settings/Wsettings.h"
 #include "engine/PrefsFile.h"
+#include "shell/DesktopIdentity.h"
 #include "shell/Menu.h"
 #include "shell/PreferencesFolder.h"
 #include "shell/QuitRequest.h"
@@ -251,6 +252,7 @@ void App::showSplash() {
 void App::prepareMainWindow() {
   if (mainWindowPrepared_) return;
   mainWindowPrepared_ = true;
+  declareWindowIcon();  // read once the splash shows, which need not wait for it
   buildWindows();
   if (settingsRead_) wsettings().mirrorSavedSettings();
   placeOnMainScreen(*wmain_);

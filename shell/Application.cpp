@@ -62,8 +62,10 @@ int runApplication(int argc, char* argv[]) {
   TerminationSignals termination;
   SingleInstance instance(preferencesFolder());
   const SingleInstance::Start start = instance.acquire();
-  if (start == SingleInstance::Start::AnotherCopyRuns)
+  if (start == SingleInstance::Start::AnotherCopyRuns) {
+    declareWindowIcon();
     return tellAlreadyRunning(termination);
+  }
   if (instance.holdsLock()) removePrefsLeftovers(preferencesFolder());
   App app;
   if (start == SingleInstance::Start::CannotSave) app.saveNothing();

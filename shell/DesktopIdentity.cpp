@@ -9,6 +9,9 @@ namespace velmoran {
 void declareDesktopIdentity() {
   QGuiApplication::setApplicationName(QStringLiteral("Velmoran"));
   QGuiApplication::setDesktopFileName(QStringLiteral(VELMORAN_APP_ID));
+}
+
+void declareWindowIcon() {
   // The icon theme's pictures of the game's icon, built in as resources
   // named after their side; each is read when a window first needs it.
   QIcon icon;

@@ -134,6 +134,7 @@ class InstallTest : public QObject {
 int main(int argc, char* argv[]) {
   QGuiApplication application(argc, argv);
   declareDesktopIdentity();
+  declareWindowIcon();
   InstallTest test;
   return QTest::qExec(&test, argc, argv);
 }
