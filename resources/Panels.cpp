@@ -37,11 +37,19 @@ qreal wrappedNoise(qreal x, qreal y) {
   return top + (bottom - top) * sy;
 }
 
-// A transparent picture of a logical size, drawn at the given ratio.
+// A transparent picture of a logical size, to be drawn at the given ratio.
+// Qt's painter scales by a picture's own ratio only when it is above one
+// (the desktop's small icons have less): the pictures here are drawn with
+// the painter scaled instead, and given their ratio once drawn.
 QImage logicalImage(QSize size, qreal devicePixelRatio) {
   QImage image((QSizeF(size) * devicePixelRatio).toSize(), QImage::Format_ARGB32_Premultiplied);
-  image.setDevicePixelRatio(devicePixelRatio);
   image.fill(Qt::transparent);
+  return image;
+}
+
+QImage drawnAtRatio(QImage& image, QPainter& p, qreal devicePixelRatio) {
+  p.end();
+  image.setDevicePixelRatio(devicePixelRatio);
   return image;
 }
 
@@ -72,6 +80,7 @@ QImage drawBlueTile() {
 QImage drawAboutBox(qreal devicePixelRatio) {
   QImage image = logicalImage(QSize(500, 170), devicePixelRatio);
   QPainter p(&image);
+  p.scale(devicePixelRatio, devicePixelRatio);
   p.setRenderHint(QPainter::Antialiasing);
   QLinearGradient paper(0, 0, 0, 170);
   paper.setColorAt(0, QColor(252, 248, 236));
@@ -102,12 +111,13 @@ QImage drawAboutBox(qreal devicePixelRatio) {
   p.fillPath(name, gold);
   p.setPen(QPen(QColor(190, 150, 60), 2));
   p.drawLine(QPointF(186, 76), QPointF(484, 76));
-  return image;
+  return drawnAtRatio(image, p, devicePixelRatio);
 }
 
 QImage drawIcon(qreal devicePixelRatio) {
   QImage image = logicalImage(QSize(46, 60), devicePixelRatio);
   QPainter p(&image);
+  p.scale(devicePixelRatio, devicePixelRatio);
   p.setRenderHint(QPainter::Antialiasing);
   p.save();
   p.translate(20, 32);
@@ -117,7 +127,7 @@ QImage drawIcon(qreal devicePixelRatio) {
   p.translate(27, 32);
   p.rotate(10);
   paintCardFace(p, QRectF(-15, -21, 30, 42), 13 + 13 * 2);
-  return image;
+  return drawnAtRatio(image, p, devicePixelRatio);
 }
 
 }  // namespace velmoran::art

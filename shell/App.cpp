@@ -19,6 +19,7 @@
 #include "dialogs/help/Winstructions.h"
 #include "dialogs/settings/Wsettings.h"
 #include "engine/PrefsFile.h"
+#include "shell/DesktopIdentity.h"
 #include "shell/Menu.h"
 #include "shell/PreferencesFolder.h"
 #include "shell/QuitRequest.h"
@@ -26,6 +27,7 @@
 #include "table/GameTable.h"
 #include "table/InputHold.h"
 #include "table/Wmain.h"
+#include "table/WindowPlacement.h"
 
 namespace velmoran {
 
@@ -51,12 +53,13 @@ constexpr std::array everydayCommands{MenuItem::GameNewGame, MenuItem::GameGameS
 
 constexpr QSize smallestScreen{800, 600};
 
-// The main window opens in the middle of the main screen.
+// The main window opens in the middle of the main screen, where the game
+// places its windows.
 void placeOnMainScreen(QWidget& window) {
   const QScreen* screen = QGuiApplication::primaryScreen();
-  if (!screen) return;
-  const QRect room = screen->availableGeometry();
   window.adjustSize();
+  if (!screen || !programPlacesWindows()) return;
+  const QRect room = screen->availableGeometry();
   window.move(room.x() + (room.width() - window.width()) / 2,
               room.y() + std::max(0, (room.height() - window.height()) / 2));
 }
@@ -249,6 +252,7 @@ void App::showSplash() {
 void App::prepareMainWindow() {
   if (mainWindowPrepared_) return;
   mainWindowPrepared_ = true;
+  declareWindowIcon();  // read once the splash shows, which need not wait for it
   buildWindows();
   if (settingsRead_) wsettings().mirrorSavedSettings();
   placeOnMainScreen(*wmain_);

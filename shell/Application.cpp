@@ -10,6 +10,7 @@
 #include "engine/PrefsLeftovers.h"
 #include "shell/AlreadyRunning.h"
 #include "shell/App.h"
+#include "shell/DesktopIdentity.h"
 #include "shell/DesktopSession.h"
 #include "shell/PreferencesFolder.h"
 #include "shell/SingleInstance.h"
@@ -54,15 +55,17 @@ int runApplication(int argc, char* argv[]) {
   if (!desktopSessionFound(argc, argv)) return 1;
   shareOneAllocationPool();
   QApplication application(argc, argv);
-  QApplication::setApplicationName("Velmoran");
+  declareDesktopIdentity();
   // The program ends through Quit or the main window's close box, which
   // save first; never merely because the last window went away.
   QApplication::setQuitOnLastWindowClosed(false);
   TerminationSignals termination;
   SingleInstance instance(preferencesFolder());
   const SingleInstance::Start start = instance.acquire();
-  if (start == SingleInstance::Start::AnotherCopyRuns)
+  if (start == SingleInstance::Start::AnotherCopyRuns) {
+    declareWindowIcon();
     return tellAlreadyRunning(termination);
+  }
   if (instance.holdsLock()) removePrefsLeftovers(preferencesFolder());
   App app;
   if (start == SingleInstance::Start::CannotSave) app.saveNothing();

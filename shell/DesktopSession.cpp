@@ -133,10 +133,21 @@ bool desktopSessionFound(int argc, char* argv[]) {
   const QList<QByteArray> platforms = requestedPlatforms(argc, argv);
   const bool found = platforms.isEmpty() ? desktopForQtsOwnChoice()
                                          : std::ranges::any_of(platforms, reachable);
-  if (!found)
+  if (found) return true;
+  // A Wayland desktop the game could have opened on, had Qt its plugin.
+  const bool waylandWanted =
+      platforms.isEmpty() ? qtTriesWaylandFirst()
+                          : std::ranges::any_of(platforms, [](const QByteArray& platform) {
+                              return platform.startsWith("wayland");
+                            });
+  if (waylandWanted && waylandCompositorAnswers() && !qtHasWaylandPlugin())
+    std::fputs("Velmoran needs Qt's Wayland plugin to open on this Wayland desktop: install the "
+               "package qt6-wayland (sudo apt-get install qt6-wayland).\n",
+               stderr);
+  else
     std::fputs("Velmoran needs a desktop session (an X11 or Wayland display) and found none.\n",
                stderr);
-  return found;
+  return false;
 }
 
 }  // namespace velmoran

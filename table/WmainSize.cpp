@@ -11,6 +11,7 @@
 
 #include "table/BoardView.h"
 #include "table/Wmain.h"
+#include "table/WindowPlacement.h"
 #include "table/WmainX11.h"
 
 namespace velmoran {
@@ -197,7 +198,8 @@ QSize Wmain::chromeSize() const {
 // The window takes the board's size and is centred across its screen's
 // room for windows in one request, so the window manager shows a single
 // step. Its top stays where it was unless the window would then reach
-// past the room's bottom.
+// past the room's bottom. Where the compositor places windows, only the
+// size is asked for.
 void Wmain::setBoardSize(QSize size) {
   const QSize framed = framedSize(size);
   const QRect room = screen()->availableGeometry();
@@ -205,7 +207,9 @@ void Wmain::setBoardSize(QSize size) {
       room.left() + (room.width() - framed.width()) / 2,
       std::max(room.top(), std::min(frameGeometry().y(), room.bottom() + 1 - framed.height())));
   const QRect client(frameTopLeft + QPoint(frame_.left(), frame_.top()), size + chromeSize());
-  if (geometry() != client) {
+  if (!programPlacesWindows()) {
+    resize(client.size());
+  } else if (geometry() != client) {
     setGeometry(client);
     x11::keepStepProportions(*this, boardStep);  // declared again with the new geometry
   }

@@ -18,6 +18,7 @@
 #include "dialogs/help/HelpText.h"
 #include "engine/MainRoutines.h"
 #include "assets/Assets.h"
+#include "table/WindowPlacement.h"
 
 namespace velmoran {
 
@@ -116,7 +117,8 @@ Winstructions* Winstructions::showInstance(MainRoutines& routines, QWidget* pare
   QPointer<Winstructions>& window = openWindow();
   if (!window) {
     window = new Winstructions(routines, parent);
-    if (parent) window->move(placeOver(*parent, window->frameGeometry().size()));
+    if (parent && programPlacesWindows())
+      window->move(placeOver(*parent, window->frameGeometry().size()));
   }
   window->show();
   window->raise();

@@ -262,15 +262,17 @@ class ArtworkTests : public QObject {
   }
 
   // At any ratio the icon keeps its logical size and fills its device
-  // pixels with its own drawing.
+  // pixels with its own drawing; below one too, as for the desktop's
+  // smallest icons.
   void iconIsTransparentAroundItsCards() {
-    for (const qreal ratio : {1.0, 1.5, 2.0}) {
+    for (const qreal ratio : {0.5, 1.0, 1.5, 2.0}) {
       const QImage icon = drawIcon(ratio);
       QCOMPARE(icon.deviceIndependentSize(), QSizeF(46, 60));
       QCOMPARE(icon.size(), (QSizeF(46, 60) * ratio).toSize());
       QCOMPARE(qAlpha(icon.pixel(0, 0)), 0);
       QCOMPARE(qAlpha(icon.pixel(icon.width() - 1, 0)), 0);
       QCOMPARE(qAlpha(icon.pixel(qRound(23 * ratio), qRound(30 * ratio))), 255);
+      QCOMPARE(qAlpha(icon.pixel(icon.width() - 1, icon.height() - 1)), 0);
     }
   }
 

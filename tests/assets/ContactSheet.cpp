@@ -63,8 +63,9 @@ QImage stack(const std::vector<QImage>& parts, QColor background) {
 QImage enlarged(const QImage& image) { return image.scaled(image.size() * 3); }
 
 bool save(const QImage& image, const QDir& folder, const char* name) {
+  // Quiet when it works: the build runs it at every change of the pictures.
   const bool ok = image.save(folder.filePath(QString::fromLatin1(name)));
-  std::printf("%s %s (%dx%d)\n", ok ? "wrote" : "FAILED", name, image.width(), image.height());
+  if (!ok) std::fprintf(stderr, "could not write %s\n", name);
   return ok;
 }
 

@@ -2,15 +2,16 @@
 // Qt would first try a window system it cannot use there.
 #include <QDir>
 #include <QFile>
-#include <QLibraryInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 
 #include "shell/DesktopSession.h"
@@ -42,10 +43,20 @@ class ListeningSocket {
   bool listening_ = false;
 };
 
-// Whether Qt as installed here has a plugin for Wayland.
-bool systemHasWaylandPlugin() {
-  const QDir platforms(QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/platforms");
-  return !platforms.entryList({"*wayland*"}, QDir::Files).isEmpty();
+// What a call writes on the standard error stream.
+template <typename Call>
+QByteArray errorOutputOf(Call call) {
+  QTemporaryFile file;
+  if (!file.open()) return "(no file to catch the error output)";
+  std::fflush(stderr);
+  const int saved = dup(STDERR_FILENO);
+  dup2(file.handle(), STDERR_FILENO);
+  call();
+  std::fflush(stderr);
+  dup2(saved, STDERR_FILENO);
+  close(saved);
+  file.seek(0);
+  return file.readAll();
 }
 
 }  // namespace
@@ -152,6 +163,9 @@ class DesktopSessionTest : public QObject {
   // What "-platform" or QT_QPA_PLATFORM asks for is looked for and never
   // changed. Left to its own choice, Qt tries Wayland first wherever one is
   // named and says so when it cannot use it: then X11 is chosen for it.
+  // Where nothing is found, one line says why: a Wayland desktop for want
+  // of Qt's plugin is told which package brings it. (Qt's own plugins are
+  // hidden from this test by its qt.conf: the rows give the fake one.)
   void theWindowSystemAskedForIsTheOneLookedFor_data() {
     QTest::addColumn<QByteArray>("platform");
     QTest::addColumn<QByteArray>("display");
@@ -160,36 +174,41 @@ class DesktopSessionTest : public QObject {
     QTest::addColumn<QByteArray>("argument");
     QTest::addColumn<bool>("found");
     QTest::addColumn<QByteArray>("chosen");
+    QTest::addColumn<QByteArray>("said");
     const QByteArray none, live("live"), dead("dead");
+    const QByteArray noSession("needs a desktop session"), noPlugin("install the package qt6-wayland");
     QTest::newRow("offscreen needs no display")
         << QByteArray("offscreen") << none << none << true << none << true
-        << QByteArray("offscreen");
+        << QByteArray("offscreen") << none;
     QTest::newRow("X11 asked for, only Wayland there")
-        << QByteArray("xcb") << none << live << true << none << false << QByteArray("xcb");
+        << QByteArray("xcb") << none << live << true << none << false << QByteArray("xcb") << noSession;
     QTest::newRow("the command line before the environment")
         << QByteArray("xcb") << none << none << true << QByteArray("offscreen") << true
-        << QByteArray("xcb");
+        << QByteArray("xcb") << none;
     QTest::newRow("Wayland asked for and there")
-        << QByteArray("wayland") << none << live << true << none << true << QByteArray("wayland");
+        << QByteArray("wayland") << none << live << true << none << true << QByteArray("wayland") << none;
+    QTest::newRow("Wayland asked for, without Qt's plugin")
+        << QByteArray("wayland") << none << live << false << none << false << QByteArray("wayland")
+        << noPlugin;
     QTest::newRow("Wayland asked for, no compositor there")
-        << QByteArray("wayland") << none << dead << true << none << false << QByteArray("wayland");
+        << QByteArray("wayland") << none << dead << true << none << false << QByteArray("wayland") << noSession;
     QTest::newRow("Qt's own choice, only Wayland there")
-        << none << none << live << true << none << true << none;
+        << none << none << live << true << none << true << none << none;
     QTest::newRow("Qt's own choice, Wayland named, no compositor there")
-        << none << none << dead << true << none << false << none;
+        << none << none << dead << true << none << false << none << noSession;
     QTest::newRow("Qt's own choice, Wayland without Qt's plugin")
-        << none << none << live << false << none << false << none;
+        << none << none << live << false << none << false << none << noPlugin;
     QTest::newRow("Qt's own choice, only X11 there")
-        << none << live << none << true << none << true << none;
+        << none << live << none << true << none << true << none << none;
     QTest::newRow("Qt's own choice, both there: Wayland")
-        << none << live << live << true << none << true << none;
+        << none << live << live << true << none << true << none << none;
     QTest::newRow("Qt's own choice, X11 and Wayland without Qt's plugin: X11")
-        << none << live << live << false << none << true << QByteArray("xcb");
+        << none << live << live << false << none << true << QByteArray("xcb") << none;
     QTest::newRow("Qt's own choice, X11 and a Wayland gone: X11")
-        << none << live << dead << true << none << true << QByteArray("xcb");
+        << none << live << dead << true << none << true << QByteArray("xcb") << none;
     QTest::newRow("a list asked for is kept")
         << QByteArray("wayland;xcb") << live << live << true << none << true
-        << QByteArray("wayland;xcb");
+        << QByteArray("wayland;xcb") << none;
   }
 
   void theWindowSystemAskedForIsTheOneLookedFor() {
@@ -200,8 +219,8 @@ class DesktopSessionTest : public QObject {
     QFETCH(QByteArray, argument);
     QFETCH(bool, found);
     QFETCH(QByteArray, chosen);
+    QFETCH(QByteArray, said);
     if (display == "live" && xDisplay_.isEmpty()) QSKIP("no X server to start here (Xvfb)");
-    if (!waylandPlugin && systemHasWaylandPlugin()) QSKIP("Qt here has a Wayland plugin");
     ListeningSocket compositor(QFile::encodeName(runtimeDir_.filePath(liveWayland_)));
     QVERIFY(compositor.listening());
     qputenv("QT_QPA_PLATFORM", platform);
@@ -212,8 +231,13 @@ class DesktopSessionTest : public QObject {
     QByteArray program("velmoran"), option("-platform");
     std::vector<char*> argv{program.data()};
     if (!argument.isEmpty()) argv.insert(argv.end(), {option.data(), argument.data()});
-    QCOMPARE(desktopSessionFound(static_cast<int>(argv.size()), argv.data()), found);
+    bool foundHere = false;
+    const QByteArray line = errorOutputOf(
+        [&] { foundHere = desktopSessionFound(static_cast<int>(argv.size()), argv.data()); });
+    QCOMPARE(foundHere, found);
     QCOMPARE(qgetenv("QT_QPA_PLATFORM"), chosen);
+    QVERIFY2(said.isEmpty() ? line.isEmpty() : line.contains(said) && line.count('\n') == 1,
+             line.constData());
   }
 };
 
