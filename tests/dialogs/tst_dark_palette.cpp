@@ -119,7 +119,9 @@ class DarkPaletteTest : public QObject {
     readable(help, QRect(canvas->mapTo(help, QPoint()), QSize(canvas->width(), 18)), "caption");
     QWidget* settings = dialogs.window("settings");
     QWidget* note = settings->findChild<QLabel*>("STnewGameWarning");
-    readable(settings, textPart(note, settings), "the red note");
+    // The note is coloured again once its panels have the new palette: a
+    // posted step later, not necessarily within the first pass of events.
+    QTRY_VERIFY(textContrast(settings->grab().toImage(), textPart(note, settings)) >= 4.5);
     QApplication::setPalette(darkPalette());
   }
 
