@@ -335,6 +335,12 @@ void App::saveForSession() {
   if (!quitting_ && !wholeGame_.empty()) prefs_.save(wholeGame_);
 }
 
+// The display went away, or the process ends without a quit some other
+// way: nothing is in front any more to tell of a failure.
+void App::saveAtUnplannedEnd() {
+  if (!quitting_ && !wholeGame_.empty()) prefs_.saveUntold(wholeGame_);
+}
+
 // Noted once the saved game is read and each time a move has ended.
 void App::noteWholeGame() { wholeGame_ = prefsText(routines_); }
 

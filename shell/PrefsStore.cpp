@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/DamagedPrefs.h"
+#include "engine/NullTable.h"
 
 namespace velmoran {
 
@@ -26,6 +27,14 @@ void PrefsStore::save(std::string state) {
     keepBeforeWriting_ = !replaceDamagedPrefs(routines_, folder_, lastSaved_);
   else
     prefsWrite(routines_, folder_, lastSaved_);
+}
+
+void PrefsStore::saveUntold(std::string state) {
+  TableInterface& table = routines_.table();
+  NullTable nobody;
+  routines_.setTable(nobody);
+  save(std::move(state));
+  routines_.setTable(table);
 }
 
 QStringList PrefsStore::startNotices() const {

@@ -12,7 +12,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -77,6 +79,72 @@ bool leaveSocketAt(const QString& path) {
   const bool bound = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
   ::close(fd);
   return bound;
+}
+
+// Runs xdotool on `display`; false when it failed.
+bool xdotool(const QByteArray& display, const QStringList& arguments,
+             QByteArray* output = nullptr) {
+  QProcess tool;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("DISPLAY", display);
+  tool.setProcessEnvironment(env);
+  tool.start("xdotool", arguments);
+  if (!tool.waitForFinished(10000) || tool.exitCode() != 0) return false;
+  if (output) *output = tool.readAllStandardOutput();
+  return true;
+}
+
+// The main window of the game on `display`, once it alone shows (the
+// splash, of the same name, has gone): its id and its inside's geometry.
+struct ShownWindow {
+  QByteArray id;
+  QRect area;
+};
+
+ShownWindow mainWindowOn(const QByteArray& display) {
+  QElapsedTimer clock;
+  clock.start();
+  while (clock.elapsed() < 20000) {
+    QByteArray ids, shell;
+    xdotool(display, {"search", "--onlyvisible", "--name", "^Velmoran$"}, &ids);
+    const QList<QByteArray> shown = ids.split('\n');
+    if (shown.size() == 2 && xdotool(display, {"getwindowgeometry", "--shell", shown[0]}, &shell)) {
+      QMap<QByteArray, int> geometry;
+      for (const QByteArray& line : shell.split('\n')) {
+        const QList<QByteArray> pair = line.split('=');
+        if (pair.size() == 2) geometry[pair[0]] = pair[1].toInt();
+      }
+      // The splash is the smaller window.
+      if (geometry["HEIGHT"] > 400)
+        return {shown[0], QRect(geometry["X"], geometry["Y"], geometry["WIDTH"],
+                                geometry["HEIGHT"])};
+    }
+    QTest::qWait(100);
+  }
+  return {};
+}
+
+// A game with two moves made, no questions asked and nothing animated,
+// as an earlier run saved it, with seven wins.
+std::string twoMovesMade() {
+  NullTable table;
+  SystemRandom random(1);
+  MainRoutines game(table, random);
+  game.setAllDefaults();
+  game.gShuffle = game.gSound = game.gCheatWarning = game.gAlwaysShowInstructions = false;
+  game.stats.wins = 7;
+  game.newGame();
+  for (int move = 0; move < 2; ++move) {
+    bool played = false;
+    for (int c = firstHandColumn; c <= lastHandColumn && !played; ++c) {
+      const int card = game.gPlayingGrid[c][handRow];
+      for (int x = game.gridMinX; x <= game.gridMaxX && !played && isCard(card); ++x)
+        for (int y = game.gridMinY; y <= game.gridMaxY && !played; ++y)
+          played = game.legalMove(card, x, y) &&
+                   game.dropCard(card, c, handRow, x, y) == DropResult::Played;
+    }
+  }
+  return prefsText(game);
 }
 
 struct FileState {
@@ -387,6 +455,64 @@ class RunningCopiesTest : public QObject {
     const QString relative = startedIn.filePath("relative-config");
     QVERIFY(!QFile::exists(prefsFileIn(relative)));
     QVERIFY(!QFile::exists(prefsFileIn(relative) + ".lock"));
+  }
+
+  // The display goes away under the game (its X server ends, as a desktop
+  // that logs out by ending it, or a crash): Qt ends the process at once,
+  // without a crash, and the file holds the game as its last finished move
+  // left it, whole. Here that move is an Undo, and a card is being dragged
+  // when the server ends.
+  void theLastFinishedMoveIsSavedWhenTheDisplayGoes() {
+    const QString xvfb = QStandardPaths::findExecutable("Xvfb");
+    if (xvfb.isEmpty() || QStandardPaths::findExecutable("xdotool").isEmpty())
+      QSKIP("needs an X server to end (Xvfb) and xdotool to play");
+    const std::string saved = twoMovesMade();
+    NullTable table;
+    SystemRandom random(1);
+    MainRoutines expected(table, random), onDisk(table, random);
+    for (MainRoutines* game : {&expected, &onDisk}) game->setAllDefaults();
+    QVERIFY(prefsWrite(expected, config_.path().toStdString(), saved));
+    QProcess xServer;
+    xServer.start(xvfb, {"-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen", "0",
+                         "1280x1024x24"});
+    QVERIFY(xServer.waitForReadyRead(10000));
+    const QByteArray display = ':' + xServer.readAllStandardOutput().trimmed();
+
+    QProcess copy;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_CONFIG_HOME", config_.path());
+    env.insert("DISPLAY", display);
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.insert("QT_AUDIO_BACKEND", "none");
+    copy.setProcessEnvironment(env);
+    copy.start(executable(), {});
+    QVERIFY(copy.waitForStarted());
+    const ShownWindow wmain = mainWindowOn(display);
+    QVERIFY(!wmain.id.isEmpty());
+    QVERIFY(xdotool(display, {"windowfocus", "--sync", wmain.id}));
+    QVERIFY(xdotool(display, {"key", "ctrl+z"}));
+    // A card of the hand picked up and on its way: the board is at the
+    // bottom of the window, places 41 x 57 pixels apart.
+    const QPoint hand(wmain.area.left() + 14 * 41 - 20,
+                      wmain.area.bottom() + 1 - (9 * 56 + 10) + 5 * 57 - 28);
+    QTest::qWait(500);
+    for (const QPoint& at : {hand, hand + QPoint(-60, -40)}) {
+      xdotool(display, {"mousemove", QString::number(at.x()), QString::number(at.y())});
+      if (at == hand) xdotool(display, {"mousedown", "1"});
+      QTest::qWait(200);
+    }
+    xServer.kill();
+    xServer.waitForFinished();
+    QVERIFY(copy.waitForFinished(10000));
+    QCOMPARE(copy.exitStatus(), QProcess::NormalExit);  // no crash on the way out
+
+    QVERIFY(applyPrefsText(expected, saved));
+    QVERIFY(!expected.editUndo());
+    QVERIFY(applyPrefsText(onDisk, fileState().bytes.toStdString()));
+    QCOMPARE(onDisk.moveNumber, 1);
+    QVERIFY(onDisk.gPlayingGrid == expected.gPlayingGrid);
+    QCOMPARE(onDisk.gDeckPtr, expected.gDeckPtr);
+    QCOMPARE(onDisk.stats.wins, 7);
   }
 
   void aTerminationSignalSavesLikeQuit_data() {
