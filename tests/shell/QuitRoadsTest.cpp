@@ -153,6 +153,22 @@ testing::SquarePlan::HandMove playUpToTheWinningMove(MainRoutines& r) {
   return {};
 }
 
+// The card of `move` laid from the hand where it touches no card.
+void leaveAnOrphan(MainRoutines& r, const testing::SquarePlan::HandMove& move) {
+  for (int x = r.gridMinX; x <= r.gridMaxX; ++x) {
+    for (int y = r.gridMinY; y <= r.gridMaxY; ++y) {
+      if (r.gPlayingGrid[x][y] != emptyCode) continue;
+      r.gPlayingGrid[x][y] = move.card;
+      if (r.isOrphan(x, y)) {
+        r.gPlayingGrid[move.fromColumn][handRow] = emptyCode;
+        return;
+      }
+      r.gPlayingGrid[x][y] = emptyCode;
+    }
+  }
+  QFAIL("no place for an orphan");
+}
+
 }  // namespace
 
 class QuitRoadsTest : public QObject {
@@ -330,13 +346,14 @@ class QuitRoadsTest : public QObject {
   }
 
   // Quit or the close box during an animation cuts it short, as a held
-  // button would, and the game is saved well within a second: the new game
-  // of a five-second shuffle; the win of a winning move whose book removal
-  // and fanfare take over ten seconds, counted once.
+  // button would, and the game is saved within a quarter of a second: the
+  // new game of a five-second shuffle; the win of a winning move whose
+  // book removal and fanfare take over ten seconds, counted once; the
+  // flash of an orphan, which a held button does not cut short.
   void aQuitDuringAnAnimationCutsItShort_data() {
     QTest::addColumn<QString>("animation");
     QTest::addColumn<QString>("road");
-    for (const char* animation : {"shuffle", "win"})
+    for (const char* animation : {"shuffle", "win", "orphan flash"})
       for (const char* road : {"shortcut", "close box"})
         QTest::addRow("%s, %s", road, animation) << QString(animation) << QString(road);
   }
@@ -354,19 +371,22 @@ class QuitRoadsTest : public QObject {
     app.enableMenuItems();
     bool quitWhileBusy = false;
     QElapsedTimer sinceQuit;
-    QTimer::singleShot(300, [&] {
+    // The flash takes half a second: asked for early in it.
+    QTimer::singleShot(animation == "orphan flash" ? 50 : 300, [&] {
       quitWhileBusy = InputHold::instance().isBusy();
       sinceQuit.start();
       takeRoad(app, road);
     });
+    if (animation == "orphan flash") leaveAnOrphan(r, winningMove);
     QVERIFY(runUntilQuit([&] {
       if (animation == "shuffle") return r.newGame();
       const BusyScope drop;
+      if (animation == "orphan flash") return r.flashOrphans();
       r.dropCard(winningMove.card, winningMove.fromColumn, handRow, winningMove.to.first,
                  winningMove.to.second);
     }));
     QVERIFY(quitWhileBusy);
-    QVERIFY2(sinceQuit.elapsed() < 1000, qPrintable(QString::number(sinceQuit.elapsed())));
+    QVERIFY2(sinceQuit.elapsed() < 250, qPrintable(QString::number(sinceQuit.elapsed())));
     SystemRandom random(1);
     MainRoutines saved(r.table(), random);
     saved.setAllDefaults();
