@@ -52,11 +52,12 @@ extern "C" int rename(const char* from, const char* to) noexcept {
 
 namespace {
 
-// Answers every message box that comes up with its default, counting them.
+// Answers every message box that comes up with its default, counting them;
+// as a player does, it looks every `everyMs`.
 class MessageCounter {
  public:
-  MessageCounter() {
-    timer_.setInterval(5);
+  explicit MessageCounter(int everyMs = 5) {
+    timer_.setInterval(everyMs);
     QObject::connect(&timer_, &QTimer::timeout, [this] {
       if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
         texts.push_back(box->text());
@@ -268,6 +269,56 @@ class QuitRoadsTest : public QObject {
     if (messages) {
       QCOMPARE(messages->texts,
                QStringList{QString::fromStdString(std::string(prefsWriteMessage))});
+    }
+  }
+
+  // A quit of the player's leaves what comes up for the player to answer,
+  // however often it is asked (a key held down), and one from outside,
+  // with nobody there, answers it itself, also when the player asks too:
+  // here the message that the game could not be saved.
+  void aFailedSaveIsToldToThePlayerAlone_data() {
+    QTest::addColumn<bool>("signalled");
+    QTest::newRow("the player's Quit, asked again") << false;
+    QTest::newRow("a signal, then the player's Quit, in an animation") << true;
+  }
+
+  void aFailedSaveIsToldToThePlayerAlone() {
+    QFETCH(bool, signalled);
+    QFile blocker(config_.filePath("blocker"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    useConfig(config_.filePath("blocker/config"));
+    SignalledApp game;
+    App& app = game.app;
+    MainRoutines& r = app.routines();
+    quietGame(app);
+    r.gShuffle = true;
+    r.delaySpeed = 100;  // five seconds of shuffling
+    showInFront(app.wmain());
+    std::optional<MessageCounter> player;
+    if (!signalled) player.emplace(100);
+    // The player's Quit as it comes during a move: through the input hold.
+    auto playersQuit = [] { emit InputHold::instance().quitAskedWhileBusy(); };
+    QTimer askAgain;
+    QObject::connect(&askAgain, &QTimer::timeout, [&] {
+      if (qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        askAgain.stop();
+        playersQuit();
+      }
+    });
+    askAgain.start(5);
+    const bool ended = runUntilQuit([&] {
+      if (!signalled) return playersQuit();
+      QTimer::singleShot(100, [&] {
+        app.quitOnRequest();
+        playersQuit();
+      });
+      r.newGame();
+    });
+    useConfig(config_.path());
+    QVERIFY(ended);
+    if (player) {
+      QCOMPARE(player->texts, QStringList{QString::fromStdString(std::string(prefsWriteMessage))});
     }
   }
 
