@@ -49,7 +49,7 @@ QStringList PrefsStore::startNotices() const {
 }
 
 QString PrefsStore::damagedNotice() const {
-  const QString kept = QString::fromStdString(freeDamagedName(folder_).string());
+  const QString kept = QString::fromStdString(damagedCopyName(folder_).string());
   return QStringLiteral(
              "The preferences file could not be read in full, so some settings, statistics "
              "or the saved game could not be restored.\n\n"
