@@ -128,32 +128,6 @@ void quietGame(App& app) {
   r.newGame();
 }
 
-// An Easy game played quietly up to its winning move, which is returned
-// to be played.
-testing::SquarePlan::HandMove playUpToTheWinningMove(MainRoutines& r) {
-  r.setAllDefaults();
-  r.game = easyRules;
-  r.gKings = kingsCustom;
-  r.gCheatWarning = r.gShuffle = r.gSound = false;
-  r.newGame();
-  r.gDeck = testing::deckThePlanWins();
-
-  testing::SquarePlan plan(r);
-  for (int moves = 0; moves < 300; ++moves) {
-    if (const auto move = plan.choose()) {
-      const std::string before = prefsText(r);
-      r.dropCard(move->card, move->fromColumn, handRow, move->to.first, move->to.second);
-      if (r.gVictory) {
-        applyPrefsText(r, before);
-        return *move;
-      }
-    } else if (const auto slot = plan.freeSlot()) {
-      r.deal();
-    }
-  }
-  return {};
-}
-
 // The card of `move` laid from the hand where it touches no card.
 void leaveAnOrphan(MainRoutines& r, const testing::SquarePlan::HandMove& move) {
   for (int x = r.gridMinX; x <= r.gridMaxX; ++x) {
@@ -414,7 +388,7 @@ class QuitRoadsTest : public QObject {
     QFETCH(QString, road);
     App app;
     MainRoutines& r = app.routines();
-    const auto winningMove = playUpToTheWinningMove(r);
+    const auto winningMove = testing::playUpToTheWinningMove(r);
     QVERIFY(winningMove.card);
     r.gShuffle = r.gSound = true;
     r.delaySpeed = 100;

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QMap>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -26,6 +27,7 @@
 #include "engine/PrefsFile.h"
 #include "shell/PrefsStore.h"
 #include "shell/SingleInstance.h"
+#include "tests/engine/DeckThePlanWins.h"
 
 using namespace velmoran;
 
@@ -94,8 +96,9 @@ bool xdotool(const QByteArray& display, const QStringList& arguments,
   return true;
 }
 
-// The main window of the game on `display`, once it alone shows (the
-// splash, of the same name, has gone): its id and its inside's geometry.
+// The main window of the game on `display`, once it alone shows: its id
+// and its inside's geometry. The splash before it, of the same name and
+// smaller, is clicked away.
 struct ShownWindow {
   QByteArray id;
   QRect area;
@@ -106,7 +109,7 @@ ShownWindow mainWindowOn(const QByteArray& display) {
   clock.start();
   while (clock.elapsed() < 20000) {
     QByteArray ids, shell;
-    xdotool(display, {"search", "--onlyvisible", "--name", "^Velmoran$"}, &ids);
+    xdotool(display, {"search", "--onlyvisible", "--name", "^Velmoran"}, &ids);
     const QList<QByteArray> shown = ids.split('\n');
     if (shown.size() == 2 && xdotool(display, {"getwindowgeometry", "--shell", shown[0]}, &shell)) {
       QMap<QByteArray, int> geometry;
@@ -114,24 +117,47 @@ ShownWindow mainWindowOn(const QByteArray& display) {
         const QList<QByteArray> pair = line.split('=');
         if (pair.size() == 2) geometry[pair[0]] = pair[1].toInt();
       }
-      // The splash is the smaller window.
-      if (geometry["HEIGHT"] > 400)
-        return {shown[0], QRect(geometry["X"], geometry["Y"], geometry["WIDTH"],
-                                geometry["HEIGHT"])};
+      const QRect area(geometry["X"], geometry["Y"], geometry["WIDTH"], geometry["HEIGHT"]);
+      if (area.height() > 400) return {shown[0], area};
+      xdotool(display, {"mousemove", QString::number(area.center().x()),
+                        QString::number(area.center().y()), "click", "1"});
     }
     QTest::qWait(100);
   }
   return {};
 }
 
-// A game with two moves made, no questions asked and nothing animated,
-// as an earlier run saved it, with seven wins.
-std::string twoMovesMade() {
+// Where the middle of board place (x, y) is on the screen: the board is at
+// the bottom of the main window, its places 41 x 57 pixels apart.
+QPoint placeOnScreen(const QRect& area, int x, int y) {
+  const int boardTop = area.bottom() + 1 - (9 * 56 + 10);
+  return {area.left() + x * 41 - 20, boardTop + y * 57 - 28};
+}
+
+void pointerTo(const QByteArray& display, QPoint at) {
+  xdotool(display, {"mousemove", QString::number(at.x()), QString::number(at.y())});
+}
+
+// A card dragged from `from` to `to`, by small steps as a hand moves.
+void drag(const QByteArray& display, QPoint from, QPoint to, bool release = true) {
+  pointerTo(display, from);
+  xdotool(display, {"mousedown", "1"});
+  for (int step = 1; step <= 6; ++step) {
+    QTest::qWait(30);
+    pointerTo(display, from + (to - from) * step / 6);
+  }
+  if (release) xdotool(display, {"mouseup", "1"});
+}
+
+// A game with two moves made, nothing animated and no question asked, as
+// an earlier run saved it, with seven wins.
+std::string twoMovesMade(bool animated) {
   NullTable table;
   SystemRandom random(1);
   MainRoutines game(table, random);
   game.setAllDefaults();
   game.gShuffle = game.gSound = game.gCheatWarning = game.gAlwaysShowInstructions = false;
+  game.gGiveUpWarning = game.gShowStats = false;
   game.stats.wins = 7;
   game.newGame();
   for (int move = 0; move < 2; ++move) {
@@ -144,6 +170,8 @@ std::string twoMovesMade() {
                    game.dropCard(card, c, handRow, x, y) == DropResult::Played;
     }
   }
+  game.gShuffle = animated;
+  game.delaySpeed = 100;  // a new game's shuffle takes five seconds
   return prefsText(game);
 }
 
@@ -195,7 +223,7 @@ class RunningCopiesTest : public QObject {
           ::_exit(125);
       });
     }
-    env.insert("QT_QPA_PLATFORM", "offscreen");
+    if (!env.contains("QT_QPA_PLATFORM")) env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("QT_AUDIO_BACKEND", "none");
     copy.setProcessEnvironment(env);
     copy.start(executable(), {});
@@ -457,62 +485,102 @@ class RunningCopiesTest : public QObject {
     QVERIFY(!QFile::exists(prefsFileIn(relative) + ".lock"));
   }
 
-  // The display goes away under the game (its X server ends, as a desktop
-  // that logs out by ending it, or a crash): Qt ends the process at once,
-  // without a crash, and the file holds the game as its last finished move
-  // left it, whole. Here that move is an Undo, and a card is being dragged
-  // when the server ends.
-  void theLastFinishedMoveIsSavedWhenTheDisplayGoes() {
+  // However the session ends, the file holds the game as its last finished
+  // move left it, whole, and the game does not crash on the way out. The
+  // display goes away under the game (its X server ends, as when a
+  // desktop logs out by ending it, or crashes): Qt ends the process at
+  // once; at rest after an Undo, in a drag after it, in a new game's
+  // shuffle after it, and after a win. Or the session sends a termination
+  // signal and kills the game 100 ms later, at some moment of a new game's
+  // shuffle: the game saved is the one before or the new one.
+  // VELMORAN_SESSION_END_RUNS runs each that many times.
+  void theLastFinishedMoveIsSavedHoweverTheSessionEnds_data() {
+    QTest::addColumn<QString>("ending");
+    const int runs = qMax(1, qEnvironmentVariableIntValue("VELMORAN_SESSION_END_RUNS"));
+    for (const char* ending : {"display, at rest", "display, in a drag", "display, in an animation",
+                               "display, after a win", "signal, then a kill"})
+      for (int run = 1; run <= runs; ++run)
+        QTest::addRow("%s, run %d", ending, run) << QString(ending);
+  }
+
+  void theLastFinishedMoveIsSavedHoweverTheSessionEnds() {
+    QFETCH(QString, ending);
     const QString xvfb = QStandardPaths::findExecutable("Xvfb");
     if (xvfb.isEmpty() || QStandardPaths::findExecutable("xdotool").isEmpty())
       QSKIP("needs an X server to end (Xvfb) and xdotool to play");
-    const std::string saved = twoMovesMade();
     NullTable table;
     SystemRandom random(1);
     MainRoutines expected(table, random), onDisk(table, random);
     for (MainRoutines* game : {&expected, &onDisk}) game->setAllDefaults();
+    const bool toWin = ending.endsWith("win");
+    const auto winningMove = toWin ? testing::playUpToTheWinningMove(expected)
+                                   : testing::SquarePlan::HandMove{};
+    expected.gAlwaysShowInstructions = false;
+    const std::string saved =
+        toWin ? prefsText(expected) : twoMovesMade(ending.endsWith("animation") ||
+                                                   ending.startsWith("signal"));
     QVERIFY(prefsWrite(expected, config_.path().toStdString(), saved));
+    QVERIFY(applyPrefsText(expected, saved));
+
     QProcess xServer;
     xServer.start(xvfb, {"-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen", "0",
                          "1280x1024x24"});
     QVERIFY(xServer.waitForReadyRead(10000));
     const QByteArray display = ':' + xServer.readAllStandardOutput().trimmed();
-
     QProcess copy;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("XDG_CONFIG_HOME", config_.path());
     env.insert("DISPLAY", display);
     env.insert("QT_QPA_PLATFORM", "xcb");
-    env.insert("QT_AUDIO_BACKEND", "none");
     copy.setProcessEnvironment(env);
-    copy.start(executable(), {});
-    QVERIFY(copy.waitForStarted());
+    start(copy);
     const ShownWindow wmain = mainWindowOn(display);
     QVERIFY(!wmain.id.isEmpty());
     QVERIFY(xdotool(display, {"windowfocus", "--sync", wmain.id}));
-    QVERIFY(xdotool(display, {"key", "ctrl+z"}));
-    // A card of the hand picked up and on its way: the board is at the
-    // bottom of the window, places 41 x 57 pixels apart.
-    const QPoint hand(wmain.area.left() + 14 * 41 - 20,
-                      wmain.area.bottom() + 1 - (9 * 56 + 10) + 5 * 57 - 28);
-    QTest::qWait(500);
-    for (const QPoint& at : {hand, hand + QPoint(-60, -40)}) {
-      xdotool(display, {"mousemove", QString::number(at.x()), QString::number(at.y())});
-      if (at == hand) xdotool(display, {"mousedown", "1"});
-      QTest::qWait(200);
+    if (toWin) {
+      drag(display, placeOnScreen(wmain.area, winningMove.fromColumn, handRow),
+           placeOnScreen(wmain.area, winningMove.to.first, winningMove.to.second));
+      QTest::qWait(1000 + QRandomGenerator::global()->bounded(2000));
+    } else {
+      QVERIFY(xdotool(display, {"key", "ctrl+z"}));
+      QTest::qWait(300);
+      QVERIFY(!expected.editUndo());
+    }
+    const QPoint hand = placeOnScreen(wmain.area, firstHandColumn, handRow);
+    if (ending.endsWith("drag")) drag(display, hand, hand + QPoint(-60, -40), false);
+    if (ending.endsWith("animation") || ending.startsWith("signal")) {
+      QVERIFY(xdotool(display, {"key", "ctrl+n"}));
+      QTest::qWait(200 + QRandomGenerator::global()->bounded(1500));
+    }
+    if (ending.startsWith("signal")) {
+      ::kill(static_cast<pid_t>(copy.processId()), SIGTERM);
+      QTest::qWait(100);
+      copy.kill();
+    } else {
+      xServer.kill();
+    }
+    QVERIFY(copy.state() == QProcess::NotRunning || copy.waitForFinished(10000));
+    if (ending.startsWith("display")) {
+      QCOMPARE(copy.exitStatus(), QProcess::NormalExit);  // no crash on the way out
+      QCOMPARE(copy.exitCode(), 1);                       // as Qt ends it
     }
     xServer.kill();
     xServer.waitForFinished();
-    QVERIFY(copy.waitForFinished(10000));
-    QCOMPARE(copy.exitStatus(), QProcess::NormalExit);  // no crash on the way out
 
-    QVERIFY(applyPrefsText(expected, saved));
-    QVERIFY(!expected.editUndo());
-    QVERIFY(applyPrefsText(onDisk, fileState().bytes.toStdString()));
+    QVERIFY(applyPrefsText(onDisk, fileState().bytes.toStdString()));  // whole
+    if (toWin) {
+      QVERIFY(onDisk.gVictory);
+      QCOMPARE(onDisk.stats.easyNoCheatWins, 1);
+      return;
+    }
+    QCOMPARE(onDisk.stats.wins, 7);
+    const bool newGame = ending.startsWith("signal") && onDisk.moveNumber == 0;
+    if (newGame) {
+      QCOMPARE(onDisk.stats.losses, 1);
+      return;
+    }
     QCOMPARE(onDisk.moveNumber, 1);
     QVERIFY(onDisk.gPlayingGrid == expected.gPlayingGrid);
-    QCOMPARE(onDisk.gDeckPtr, expected.gDeckPtr);
-    QCOMPARE(onDisk.stats.wins, 7);
+    QCOMPARE(onDisk.stats, expected.stats);
   }
 
   void aTerminationSignalSavesLikeQuit_data() {
