@@ -22,6 +22,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <tuple>
 
 #include "engine/NullTable.h"
 #include "engine/PrefsFile.h"
@@ -149,30 +150,50 @@ void drag(const QByteArray& display, QPoint from, QPoint to, bool release = true
   if (release) xdotool(display, {"mouseup", "1"});
 }
 
-// A game with two moves made, nothing animated and no question asked, as
-// an earlier run saved it, with seven wins.
-std::string twoMovesMade(bool animated) {
+// The games the runs below start from, as an earlier run saved them, with
+// no question asked, no window but the main one and seven wins: two moves
+// made; or those with a card laid where it touches no other, an orphan;
+// or an Easy game one move before its win (returned). Animated, a new
+// game's shuffle takes five seconds, and a win over ten.
+struct StartingGame {
+  std::string text;
+  testing::SquarePlan::HandMove winningMove{};
+};
+
+StartingGame startingGame(const QString& kind, bool animated) {
   NullTable table;
   SystemRandom random(1);
   MainRoutines game(table, random);
-  game.setAllDefaults();
-  game.gShuffle = game.gSound = game.gCheatWarning = game.gAlwaysShowInstructions = false;
-  game.gGiveUpWarning = game.gShowStats = false;
-  game.stats.wins = 7;
-  game.newGame();
-  for (int move = 0; move < 2; ++move) {
-    bool played = false;
-    for (int c = firstHandColumn; c <= lastHandColumn && !played; ++c) {
-      const int card = game.gPlayingGrid[c][handRow];
-      for (int x = game.gridMinX; x <= game.gridMaxX && !played && isCard(card); ++x)
-        for (int y = game.gridMinY; y <= game.gridMaxY && !played; ++y)
-          played = game.legalMove(card, x, y) &&
-                   game.dropCard(card, c, handRow, x, y) == DropResult::Played;
+  StartingGame start;
+  if (kind == "win") {
+    start.winningMove = testing::playUpToTheWinningMove(game);
+  } else {
+    game.setAllDefaults();
+    game.gShuffle = game.gSound = false;
+    game.newGame();
+    for (int move = 0; move < 2; ++move) {
+      bool played = false;
+      for (int c = firstHandColumn; c <= lastHandColumn && !played; ++c) {
+        const int card = game.gPlayingGrid[c][handRow];
+        for (int x = game.gridMinX; x <= game.gridMaxX && !played && isCard(card); ++x)
+          for (int y = game.gridMinY; y <= game.gridMaxY && !played; ++y)
+            played = game.legalMove(card, x, y) &&
+                     game.dropCard(card, c, handRow, x, y) == DropResult::Played;
+      }
     }
   }
+  if (kind == "orphan") {
+    const int c = firstHandColumn;
+    std::swap(game.gPlayingGrid[c][handRow], game.gPlayingGrid[game.gridMinX][game.gridMinY]);
+    game.checkForOrphans();
+  }
+  game.gCheatWarning = game.gGiveUpWarning = game.gShowStats = false;
+  game.gAlwaysShowInstructions = false;
+  game.stats.wins = 7;
   game.gShuffle = animated;
-  game.delaySpeed = 100;  // a new game's shuffle takes five seconds
-  return prefsText(game);
+  game.delaySpeed = 100;
+  start.text = prefsText(game);
+  return start;
 }
 
 struct FileState {
@@ -491,36 +512,41 @@ class RunningCopiesTest : public QObject {
   // desktop logs out by ending it, or crashes): Qt ends the process at
   // once; at rest after an Undo, in a drag after it, in a new game's
   // shuffle after it, and after a win. Or the session sends a termination
-  // signal and kills the game 100 ms later, at some moment of a new game's
-  // shuffle: the game saved is the one before or the new one.
+  // signal and kills the game 100 ms later, at some moment of an
+  // animation: a new game's shuffle after an Undo (the game saved is the
+  // one undone or the new one), a win's book removal and fanfare (the game
+  // saved is won), the flash of an orphan (the game saved is the same).
   // VELMORAN_SESSION_END_RUNS runs each that many times.
   void theLastFinishedMoveIsSavedHoweverTheSessionEnds_data() {
     QTest::addColumn<QString>("ending");
+    QTest::addColumn<QString>("game");
+    QTest::addColumn<bool>("animated");
     const int runs = qMax(1, qEnvironmentVariableIntValue("VELMORAN_SESSION_END_RUNS"));
-    for (const char* ending : {"display, at rest", "display, in a drag", "display, in an animation",
-                               "display, after a win", "signal, then a kill"})
+    const std::tuple<const char*, const char*, bool> endings[] = {
+        {"display, at rest", "moves", false},     {"display, in a drag", "moves", false},
+        {"display, in a shuffle", "moves", true}, {"display, after a win", "win", false},
+        {"signal, in a shuffle", "moves", true},  {"signal, in a win", "win", true},
+        {"signal, in an orphan flash", "orphan", true}};
+    for (const auto& [ending, game, animated] : endings)
       for (int run = 1; run <= runs; ++run)
-        QTest::addRow("%s, run %d", ending, run) << QString(ending);
+        QTest::addRow("%s, run %d", ending, run) << QString(ending) << QString(game) << animated;
   }
 
   void theLastFinishedMoveIsSavedHoweverTheSessionEnds() {
     QFETCH(QString, ending);
+    QFETCH(QString, game);
+    QFETCH(bool, animated);
     const QString xvfb = QStandardPaths::findExecutable("Xvfb");
     if (xvfb.isEmpty() || QStandardPaths::findExecutable("xdotool").isEmpty())
       QSKIP("needs an X server to end (Xvfb) and xdotool to play");
+    const StartingGame start = startingGame(game, animated);
     NullTable table;
     SystemRandom random(1);
     MainRoutines expected(table, random), onDisk(table, random);
-    for (MainRoutines* game : {&expected, &onDisk}) game->setAllDefaults();
-    const bool toWin = ending.endsWith("win");
-    const auto winningMove = toWin ? testing::playUpToTheWinningMove(expected)
-                                   : testing::SquarePlan::HandMove{};
-    expected.gAlwaysShowInstructions = false;
-    const std::string saved =
-        toWin ? prefsText(expected) : twoMovesMade(ending.endsWith("animation") ||
-                                                   ending.startsWith("signal"));
-    QVERIFY(prefsWrite(expected, config_.path().toStdString(), saved));
-    QVERIFY(applyPrefsText(expected, saved));
+    for (MainRoutines* routines : {&expected, &onDisk}) routines->setAllDefaults();
+    QVERIFY(prefsWrite(expected, config_.path().toStdString(), start.text));
+    QVERIFY(applyPrefsText(expected, start.text));
+    const FileState before = fileState();
 
     QProcess xServer;
     xServer.start(xvfb, {"-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen", "0",
@@ -532,30 +558,33 @@ class RunningCopiesTest : public QObject {
     env.insert("DISPLAY", display);
     env.insert("QT_QPA_PLATFORM", "xcb");
     copy.setProcessEnvironment(env);
-    start(copy);
+    this->start(copy);
     const ShownWindow wmain = mainWindowOn(display);
     QVERIFY(!wmain.id.isEmpty());
     QVERIFY(xdotool(display, {"windowfocus", "--sync", wmain.id}));
-    if (toWin) {
-      drag(display, placeOnScreen(wmain.area, winningMove.fromColumn, handRow),
-           placeOnScreen(wmain.area, winningMove.to.first, winningMove.to.second));
-      QTest::qWait(1000 + QRandomGenerator::global()->bounded(2000));
+    auto place = [&](int x, int y) { return placeOnScreen(wmain.area, x, y); };
+    const auto& move = start.winningMove;
+    if (game == "win") {
+      drag(display, place(move.fromColumn, handRow), place(move.to.first, move.to.second));
+    } else if (game == "orphan") {
+      pointerTo(display, place(expected.gridMaxX, expected.gridMaxY));  // no orphan there
+      xdotool(display, {"click", "1"});
     } else {
       QVERIFY(xdotool(display, {"key", "ctrl+z"}));
       QTest::qWait(300);
       QVERIFY(!expected.editUndo());
     }
-    const QPoint hand = placeOnScreen(wmain.area, firstHandColumn, handRow);
+    const QPoint hand = place(firstHandColumn, handRow);
     if (ending.endsWith("drag")) drag(display, hand, hand + QPoint(-60, -40), false);
-    if (ending.endsWith("animation") || ending.startsWith("signal")) {
-      QVERIFY(xdotool(display, {"key", "ctrl+n"}));
-      QTest::qWait(200 + QRandomGenerator::global()->bounded(1500));
-    }
+    if (ending.endsWith("shuffle")) QVERIFY(xdotool(display, {"key", "ctrl+n"}));
+    const int flash = 480;  // ms
+    QTest::qWait(QRandomGenerator::global()->bounded(game == "orphan" ? flash : 2000));
     if (ending.startsWith("signal")) {
       ::kill(static_cast<pid_t>(copy.processId()), SIGTERM);
       QTest::qWait(100);
       copy.kill();
     } else {
+      QTest::qWait(300);
       xServer.kill();
     }
     QVERIFY(copy.state() == QProcess::NotRunning || copy.waitForFinished(10000));
@@ -566,19 +595,20 @@ class RunningCopiesTest : public QObject {
     xServer.kill();
     xServer.waitForFinished();
 
-    QVERIFY(applyPrefsText(onDisk, fileState().bytes.toStdString()));  // whole
-    if (toWin) {
+    const FileState after = fileState();
+    QVERIFY(after.inode != before.inode);                         // saved in time
+    QVERIFY(applyPrefsText(onDisk, after.bytes.toStdString()));  // whole
+    if (game == "win") {
       QVERIFY(onDisk.gVictory);
       QCOMPARE(onDisk.stats.easyNoCheatWins, 1);
       return;
     }
     QCOMPARE(onDisk.stats.wins, 7);
-    const bool newGame = ending.startsWith("signal") && onDisk.moveNumber == 0;
-    if (newGame) {
+    if (ending.endsWith("shuffle") && onDisk.moveNumber == 0) {  // the new game
       QCOMPARE(onDisk.stats.losses, 1);
       return;
     }
-    QCOMPARE(onDisk.moveNumber, 1);
+    QCOMPARE(onDisk.moveNumber, expected.moveNumber);
     QVERIFY(onDisk.gPlayingGrid == expected.gPlayingGrid);
     QCOMPARE(onDisk.stats, expected.stats);
   }
