@@ -183,7 +183,8 @@ StartingGame startingGame(const QString& kind, bool animated) {
     }
   }
   if (kind == "orphan") {
-    const int c = firstHandColumn;
+    int c = firstHandColumn;
+    while (!isCard(game.gPlayingGrid[c][handRow]) || isKing(game.gPlayingGrid[c][handRow])) ++c;
     std::swap(game.gPlayingGrid[c][handRow], game.gPlayingGrid[game.gridMinX][game.gridMinY]);
     game.checkForOrphans();
   }
