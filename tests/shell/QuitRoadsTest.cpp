@@ -165,6 +165,18 @@ class QuitRoadsTest : public QObject {
     return {status.st_ino, file.readAll()};
   }
 
+  // The folder cannot be made: a file stands where its parent should be.
+  void useAFolderThatCannotBeMade() {
+    QFile blocker(config_.filePath("blocker"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    useConfig(config_.filePath("blocker/config"));
+  }
+
+  static QStringList failedSaveMessage() {
+    return {QString::fromStdString(std::string(prefsWriteMessage))};
+  }
+
   // The file an earlier run left: seven wins and no game.
   void writeEarlierRun() const {
     NullTable table;
@@ -224,11 +236,7 @@ class QuitRoadsTest : public QObject {
 
   void everyRoadTellsOfAFailureOnce() {
     QFETCH(QString, road);
-    // The folder cannot be made: a file stands where its parent should be.
-    QFile blocker(config_.filePath("blocker"));
-    QVERIFY(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    useConfig(config_.filePath("blocker/config"));
+    useAFolderThatCannotBeMade();
     SignalledApp game;
     App& app = game.app;
     quietGame(app);
@@ -241,8 +249,7 @@ class QuitRoadsTest : public QObject {
     useConfig(config_.path());
     QVERIFY(ended);
     if (messages) {
-      QCOMPARE(messages->texts,
-               QStringList{QString::fromStdString(std::string(prefsWriteMessage))});
+      QCOMPARE(messages->texts, failedSaveMessage());
     }
   }
 
@@ -258,10 +265,7 @@ class QuitRoadsTest : public QObject {
 
   void aFailedSaveIsToldToThePlayerAlone() {
     QFETCH(bool, signalled);
-    QFile blocker(config_.filePath("blocker"));
-    QVERIFY(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    useConfig(config_.filePath("blocker/config"));
+    useAFolderThatCannotBeMade();
     SignalledApp game;
     App& app = game.app;
     MainRoutines& r = app.routines();
@@ -292,7 +296,7 @@ class QuitRoadsTest : public QObject {
     useConfig(config_.path());
     QVERIFY(ended);
     if (player) {
-      QCOMPARE(player->texts, QStringList{QString::fromStdString(std::string(prefsWriteMessage))});
+      QCOMPARE(player->texts, failedSaveMessage());
     }
   }
 
