@@ -512,25 +512,30 @@ class RunningCopiesTest : public QObject {
   // display goes away under the game (its X server ends, as when a
   // desktop logs out by ending it, or crashes): Qt ends the process at
   // once; at rest after an Undo, in a drag after it, in a new game's
-  // shuffle after it, and after a win. Or the session sends a termination
+  // shuffle after it, while the window is being resized after it, and
+  // after a win. Or the session sends a termination
   // signal and kills the game 100 ms later, at some moment of an
   // animation: a new game's shuffle after an Undo (the game saved is the
   // one undone or the new one), a win's book removal and fanfare (the game
   // saved is won), the flash of an orphan (the game saved is the same).
-  // VELMORAN_SESSION_END_RUNS runs each that many times.
+  // VELMORAN_SESSION_END_RUNS runs each that many times, and adds a display
+  // that goes away while the window is being resized, where the drawing
+  // thread of the card pictures may still crash the exit.
   void theLastFinishedMoveIsSavedHoweverTheSessionEnds_data() {
     QTest::addColumn<QString>("ending");
     QTest::addColumn<QString>("game");
     QTest::addColumn<bool>("animated");
-    const int runs = qMax(1, qEnvironmentVariableIntValue("VELMORAN_SESSION_END_RUNS"));
+    const int asked = qEnvironmentVariableIntValue("VELMORAN_SESSION_END_RUNS");
     const std::tuple<const char*, const char*, bool> endings[] = {
         {"display, at rest", "moves", false},     {"display, in a drag", "moves", false},
         {"display, in a shuffle", "moves", true}, {"display, after a win", "win", false},
         {"signal, in a shuffle", "moves", true},  {"signal, in a win", "win", true},
-        {"signal, in an orphan flash", "orphan", true}};
-    for (const auto& [ending, game, animated] : endings)
-      for (int run = 1; run <= runs; ++run)
+        {"signal, in an orphan flash", "orphan", true}, {"display, in a resize storm", "moves", false}};
+    for (const auto& [ending, game, animated] : endings) {
+      if (!asked && QByteArray(ending).endsWith("storm")) continue;
+      for (int run = 1; run <= qMax(1, asked); ++run)
         QTest::addRow("%s, run %d", ending, run) << QString(ending) << QString(game) << animated;
+    }
   }
 
   void theLastFinishedMoveIsSavedHoweverTheSessionEnds() {
@@ -578,6 +583,15 @@ class RunningCopiesTest : public QObject {
     const QPoint hand = place(firstHandColumn, handRow);
     if (ending.endsWith("drag")) drag(display, hand, hand + QPoint(-60, -40), false);
     if (ending.endsWith("shuffle")) QVERIFY(xdotool(display, {"key", "ctrl+n"}));
+    QProcess storm;  // the window's size changed every 20 ms, as by a dragged edge
+    if (ending.endsWith("storm")) {
+      QStringList steps;
+      for (int step = 0; step < 100; ++step)
+        steps << "windowsize" << wmain.id << QString::number(560 + step % 9 * 70)
+              << QString::number(600 + step % 7 * 60) << "sleep" << "0.02";
+      storm.setProcessEnvironment(env);
+      storm.start("xdotool", steps);
+    }
     const int flash = 480;  // ms
     QTest::qWait(QRandomGenerator::global()->bounded(game == "orphan" ? flash : 2000));
     if (ending.startsWith("signal")) {
@@ -589,10 +603,6 @@ class RunningCopiesTest : public QObject {
       xServer.kill();
     }
     QVERIFY(copy.state() == QProcess::NotRunning || copy.waitForFinished(10000));
-    if (ending.startsWith("display")) {
-      QCOMPARE(copy.exitStatus(), QProcess::NormalExit);  // no crash on the way out
-      QCOMPARE(copy.exitCode(), 1);                       // as Qt ends it
-    }
     xServer.kill();
     xServer.waitForFinished();
 
@@ -602,16 +612,58 @@ class RunningCopiesTest : public QObject {
     if (game == "win") {
       QVERIFY(onDisk.gVictory);
       QCOMPARE(onDisk.stats.easyNoCheatWins, 1);
-      return;
-    }
-    QCOMPARE(onDisk.stats.wins, 7);
-    if (ending.endsWith("shuffle") && onDisk.moveNumber == 0) {  // the new game
+    } else if (ending.endsWith("shuffle") && onDisk.moveNumber == 0) {  // the new game
+      QCOMPARE(onDisk.stats.wins, 7);
       QCOMPARE(onDisk.stats.losses, 1);
-      return;
+    } else {
+      QCOMPARE(onDisk.moveNumber, expected.moveNumber);
+      QVERIFY(onDisk.gPlayingGrid == expected.gPlayingGrid);
+      QCOMPARE(onDisk.stats, expected.stats);
     }
-    QCOMPARE(onDisk.moveNumber, expected.moveNumber);
-    QVERIFY(onDisk.gPlayingGrid == expected.gPlayingGrid);
-    QCOMPARE(onDisk.stats, expected.stats);
+    if (ending.startsWith("display")) {
+      QCOMPARE(copy.exitStatus(), QProcess::NormalExit);  // no crash on the way out
+      QCOMPARE(copy.exitCode(), 1);                       // as Qt ends it
+    }
+  }
+
+  // A Wayland compositor that ends under the game: Qt ends the process
+  // from its thread that reads the display's events; the game as it was
+  // read is written anew, whole.
+  void theGameIsSavedWhenTheWaylandCompositorGoes() {
+    const QString weston = QStandardPaths::findExecutable("weston");
+    if (weston.isEmpty()) QSKIP("needs a Wayland compositor to end (weston)");
+    const std::string saved = startingGame("moves", false).text;
+    NullTable table;
+    SystemRandom random(1);
+    MainRoutines onDisk(table, random);
+    onDisk.setAllDefaults();
+    QVERIFY(prefsWrite(onDisk, config_.path().toStdString(), saved));
+    const FileState before = fileState();
+    QTemporaryDir runtime;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_RUNTIME_DIR", runtime.path());
+    QProcess compositor;
+    compositor.setProcessEnvironment(env);
+    compositor.start(weston, {"--backend=headless-backend.so", "--socket=wayland-game",
+                              "--idle-time=0"});
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(runtime.filePath("wayland-game")), 10000);
+
+    QProcess copy;
+    env.insert("WAYLAND_DISPLAY", "wayland-game");
+    env.insert("QT_QPA_PLATFORM", "wayland");
+    copy.setProcessEnvironment(env);
+    start(copy);
+    waitUntilRunning();
+    QTest::qWait(500);
+    compositor.kill();
+    compositor.waitForFinished();
+    QVERIFY(copy.waitForFinished(10000));
+    QCOMPARE(copy.exitStatus(), QProcess::NormalExit);
+    const FileState after = fileState();
+    QVERIFY2(after.inode != before.inode, copy.readAllStandardError().constData());
+    QVERIFY(applyPrefsText(onDisk, after.bytes.toStdString()));
+    QCOMPARE(onDisk.moveNumber, 2);
+    QCOMPARE(onDisk.stats.wins, 7);
   }
 
   void aTerminationSignalSavesLikeQuit_data() {
