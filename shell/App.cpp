@@ -324,7 +324,13 @@ QuitRequest& App::quitRequest() {
   return *quitRequest_;
 }
 
-void App::quitOnRequest() { quitRequest().start(QuitRequest::Asker::Outside); }
+// Asked from outside, the game may be killed any moment after: the game as
+// the last move left it is saved at once, before the move under way is cut
+// short and the game it leaves saved too.
+void App::quitOnRequest() {
+  saveLastMoveUntold();
+  quitRequest().start(QuitRequest::Asker::Outside);
+}
 
 void App::quitWhileBusy() { quitRequest().start(QuitRequest::Asker::Player); }
 
@@ -335,9 +341,10 @@ void App::saveForSession() {
   if (!quitting_ && !wholeGame_.empty()) prefs_.save(wholeGame_);
 }
 
-// The display went away, or the process ends without a quit some other
-// way: nothing is in front any more to tell of a failure.
-void App::saveAtUnplannedEnd() {
+// Nobody is there to tell of a failure: the display went away, the
+// process ends without a quit some other way, or it was asked to end from
+// outside.
+void App::saveLastMoveUntold() {
   if (!quitting_ && !wholeGame_.empty()) prefs_.saveUntold(wholeGame_);
 }
 

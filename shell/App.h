@@ -97,7 +97,7 @@ class App : public QObject, public TableHost {
   QuitRequest& quitRequest();
   void quitWhileBusy();
   void noteWholeGame();
-  void saveAtUnplannedEnd();
+  void saveLastMoveUntold();
 
   SystemRandom random_;
   MainRoutines routines_;
@@ -118,7 +118,7 @@ class App : public QObject, public TableHost {
   bool mainWindowShown_ = false;
   bool quitting_ = false;
   // Last, so that it is gone before anything it saves.
-  UnplannedEndSave unplannedEnd_{[this] { saveAtUnplannedEnd(); }};
+  UnplannedEndSave unplannedEnd_{[this] { saveLastMoveUntold(); }};
 };
 
 }  // namespace velmoran

@@ -16,7 +16,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
 
@@ -38,15 +40,25 @@ using namespace velmoran;
 namespace {
 
 int prefsFileRenames = 0;
+std::vector<std::string> prefsFilesWritten;  // each write's text, in order
+
+std::string contents(const char* file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
 
 }  // namespace
 
 // Every write of the preferences file ends with its new copy renamed into
-// place; this rename, standing in for the C library's, counts those.
+// place; this rename, standing in for the C library's, counts those and
+// keeps what they wrote.
 extern "C" int rename(const char* from, const char* to) noexcept {
   using Rename = int (*)(const char*, const char*);
   static const auto real = reinterpret_cast<Rename>(dlsym(RTLD_NEXT, "rename"));
-  if (std::filesystem::path(to).filename() == prefsFileName) ++prefsFileRenames;
+  if (std::filesystem::path(to).filename() == prefsFileName) {
+    ++prefsFileRenames;
+    prefsFilesWritten.push_back(contents(from));
+  }
   return real(from, to);
 }
 
@@ -372,6 +384,35 @@ class QuitRoadsTest : public QObject {
     QCOMPARE(prefsRead(saved, folder()), PrefsReadOutcome::Read);
     QCOMPARE(saved.gDeckPtr, r.gDeckPtr);
     QVERIFY(saved.gDeckPtr >= 1);
+  }
+
+  // A session that asks the game to end may kill it any moment after: the
+  // game as the last finished move left it is saved at once, before the
+  // move under way is cut short, and then the game that move leaves: here
+  // the winning move, whose book removal and fanfare take over ten seconds.
+  void aSignalSavesTheLastFinishedMoveFirst() {
+    SignalledApp game;
+    App& app = game.app;
+    MainRoutines& r = app.routines();
+    const auto winningMove = testing::playUpToTheWinningMove(r);
+    QVERIFY(winningMove.card);
+    Settings animated = r.settings();  // the last command before the move
+    animated.gShuffle = true;
+    animated.delaySpeed = 100;
+    r.applySettings(animated);
+    const std::string lastFinished = prefsText(r);
+    app.wmain().show();
+    prefsFilesWritten.clear();
+    QTimer::singleShot(300, [] { ::raise(SIGTERM); });
+    QVERIFY(runUntilQuit([&] {
+      const BusyScope drop;
+      r.dropCard(winningMove.card, winningMove.fromColumn, handRow, winningMove.to.first,
+                 winningMove.to.second);
+    }));
+    QCOMPARE(prefsFilesWritten.size(), 2u);
+    QVERIFY(prefsFilesWritten[0] == lastFinished);
+    QVERIFY(prefsFilesWritten[1] == prefsText(r));
+    QVERIFY(r.gVictory);
   }
 
   // Quit or the close box during an animation cuts it short, as a held
