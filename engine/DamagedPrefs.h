@@ -11,12 +11,13 @@
 
 namespace velmoran {
 
-// The name the next kept copy gets in `folder`: prefsDamagedFileName or,
-// when that is taken, the first free one of that name followed by -2, -3, ...
-std::filesystem::path freeDamagedName(const std::filesystem::path& folder);
+// The name the damaged file in `folder` is kept under: a copy of the very
+// same bytes kept before, or else prefsDamagedFileName or, when that is
+// taken, the first free one of that name followed by -2, -3, ...
+std::filesystem::path damagedCopyName(const std::filesystem::path& folder);
 
 // Replaces the file in `folder` with `text`, keeping it first under
-// freeDamagedName. A file that can be opened is kept as a copy; one that
+// damagedCopyName. A file that can be opened is kept as a copy; one that
 // cannot (a link to nowhere, a file the player may not read) is moved aside
 // as it is. When no copy can be kept or the new file cannot be written, the
 // player is told and the folder holds what it held before: the copy goes

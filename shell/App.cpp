@@ -328,7 +328,13 @@ QuitRequest& App::quitRequest() {
   return *quitRequest_;
 }
 
-void App::quitOnRequest() { quitRequest().start(QuitRequest::Asker::Outside); }
+// Asked from outside, the game may be killed any moment after: the game as
+// the last move left it is saved at once, before the move under way is cut
+// short and the game it leaves saved too.
+void App::quitOnRequest() {
+  saveLastMoveUntold();
+  quitRequest().start(QuitRequest::Asker::Outside);
+}
 
 void App::quitWhileBusy() { quitRequest().start(QuitRequest::Asker::Player); }
 
@@ -337,6 +343,13 @@ void App::quitWhileBusy() { quitRequest().start(QuitRequest::Asker::Player); }
 // the game is saved as the last move left it.
 void App::saveForSession() {
   if (!quitting_ && !wholeGame_.empty()) prefs_.save(wholeGame_);
+}
+
+// Nobody is there to tell of a failure: the display went away, the
+// process ends without a quit some other way, or it was asked to end from
+// outside.
+void App::saveLastMoveUntold() {
+  if (!quitting_ && !wholeGame_.empty()) prefs_.saveUntold(wholeGame_);
 }
 
 // Noted once the saved game is read and each time a move has ended.

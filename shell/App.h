@@ -8,6 +8,7 @@
 #include "shell/PrefsStore.h"
 #include "shell/StateSignals.h"
 #include "shell/TableOnDemand.h"
+#include "shell/UnplannedEndSave.h"
 #include "table/TableHost.h"
 
 class QWidget;
@@ -96,6 +97,7 @@ class App : public QObject, public TableHost {
   QuitRequest& quitRequest();
   void quitWhileBusy();
   void noteWholeGame();
+  void saveLastMoveUntold();
 
   SystemRandom random_;
   MainRoutines routines_;
@@ -115,6 +117,8 @@ class App : public QObject, public TableHost {
   bool mainWindowPrepared_ = false;
   bool mainWindowShown_ = false;
   bool quitting_ = false;
+  // Last, so that it is gone before anything it saves.
+  UnplannedEndSave unplannedEnd_{[this] { saveLastMoveUntold(); }};
 };
 
 }  // namespace velmoran

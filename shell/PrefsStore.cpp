@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/DamagedPrefs.h"
+#include "engine/NullTable.h"
 
 namespace velmoran {
 
@@ -28,6 +29,14 @@ void PrefsStore::save(std::string state) {
     prefsWrite(routines_, folder_, lastSaved_);
 }
 
+void PrefsStore::saveUntold(std::string state) {
+  TableInterface& table = routines_.table();
+  NullTable nobody;
+  routines_.setTable(nobody);
+  save(std::move(state));
+  routines_.setTable(table);
+}
+
 QStringList PrefsStore::startNotices() const {
   QStringList notices;
   if (outcome_ == PrefsReadOutcome::Damaged || outcome_ == PrefsReadOutcome::Unreadable)
@@ -40,7 +49,7 @@ QStringList PrefsStore::startNotices() const {
 }
 
 QString PrefsStore::damagedNotice() const {
-  const QString kept = QString::fromStdString(freeDamagedName(folder_).string());
+  const QString kept = QString::fromStdString(damagedCopyName(folder_).string());
   return QStringLiteral(
              "The preferences file could not be read in full, so some settings, statistics "
              "or the saved game could not be restored.\n\n"

@@ -22,6 +22,9 @@ class PrefsStore {
   void save();
   // Writes `state`, a text made by prefsText earlier.
   void save(std::string state);
+  // The same, telling nobody of a failure: the program is ending, with no
+  // window left to tell it in.
+  void saveUntold(std::string state);
 
   // Nothing is written this run (the folder cannot be written, or another
   // copy might write it too); the player is told at start instead of at

@@ -36,6 +36,7 @@ class InputHold : public QObject {
   // A quit is under way: from now on the button counts as held, so every
   // animation ends as a held button ends it; until the quit is given up.
   void holdButtonDown(bool held = true) { heldForQuit_ = held; }
+  bool quitUnderWay() const { return heldForQuit_; }
   // The Quit command and the main window, whose shortcut and close while
   // busy ask for the quit at once.
   void passQuitOn(QAction* quit, QWidget* mainWindow);

@@ -245,14 +245,37 @@ TEST(PrefsDisk, EveryDamagedFileIsKept) {
   std::ofstream(folder / prefsDamagedFileName) << "an older copy\n";
   fs::permissions(folder / prefsDamagedFileName, fs::perms(0444));
   const fs::path second = folder / (std::string(prefsDamagedFileName) + "-2");
-  EXPECT_EQ(freeDamagedName(folder), second);
+  EXPECT_EQ(damagedCopyName(folder), second);
 
   ASSERT_TRUE(replaceDamagedPrefs(f.routines, folder, prefsText(f.routines)));
   EXPECT_EQ(contents(folder / prefsDamagedFileName), "an older copy\n");
   EXPECT_EQ(contents(second), damaged);
   EXPECT_EQ(contents(folder / prefsFileName), prefsText(f.routines));
   EXPECT_EQ(filesIn(folder), 3);
-  EXPECT_EQ(freeDamagedName(folder), folder / (std::string(prefsDamagedFileName) + "-3"));
+  EXPECT_EQ(damagedCopyName(folder), folder / (std::string(prefsDamagedFileName) + "-3"));
+}
+
+// A copy of the same bytes kept before (a write that failed once the copy
+// was made, in a folder that then turned read-only, so that the copy could
+// not go again) is the copy: none is made beside it, and it stays whether
+// the write fails or not.
+TEST(PrefsDisk, ADamagedFileIsKeptOnce) {
+  Fixture f;
+  const fs::path folder = folderWithADamagedFile("keep-once", f);
+  const std::string damaged = contents(folder / prefsFileName);
+  std::ofstream(folder / prefsDamagedFileName) << "an older copy\n";
+  const fs::path copy = folder / (std::string(prefsDamagedFileName) + "-2");
+  fs::copy_file(folder / prefsFileName, copy);
+  EXPECT_EQ(damagedCopyName(folder), copy);
+  {
+    const FileSizeLimit limit(100);
+    EXPECT_FALSE(replaceDamagedPrefs(f.routines, folder, prefsText(f.routines)));
+  }
+  EXPECT_EQ(filesIn(folder), 3);
+  ASSERT_TRUE(replaceDamagedPrefs(f.routines, folder, prefsText(f.routines)));
+  EXPECT_EQ(contents(copy), damaged);
+  EXPECT_EQ(contents(folder / prefsFileName), prefsText(f.routines));
+  EXPECT_EQ(filesIn(folder), 3);
 }
 
 // A kept copy is open to nobody the damaged file was closed to: it takes

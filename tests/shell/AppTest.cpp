@@ -24,7 +24,7 @@
 #include "table/InputHold.h"
 #include "table/Wmain.h"
 #include "tests/engine/SquarePlan.h"
-#include "tests/shell/DeckThePlanWins.h"
+#include "tests/engine/DeckThePlanWins.h"
 
 using namespace velmoran;
 

@@ -16,7 +16,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
 
@@ -31,32 +33,43 @@
 #include "table/InputHold.h"
 #include "table/Wmain.h"
 #include "tests/engine/SquarePlan.h"
-#include "tests/shell/DeckThePlanWins.h"
+#include "tests/engine/DeckThePlanWins.h"
 
 using namespace velmoran;
 
 namespace {
 
 int prefsFileRenames = 0;
+std::vector<std::string> prefsFilesWritten;  // each write's text, in order
+
+std::string contents(const char* file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
 
 }  // namespace
 
 // Every write of the preferences file ends with its new copy renamed into
-// place; this rename, standing in for the C library's, counts those.
+// place; this rename, standing in for the C library's, counts those and
+// keeps what they wrote.
 extern "C" int rename(const char* from, const char* to) noexcept {
   using Rename = int (*)(const char*, const char*);
   static const auto real = reinterpret_cast<Rename>(dlsym(RTLD_NEXT, "rename"));
-  if (std::filesystem::path(to).filename() == prefsFileName) ++prefsFileRenames;
+  if (std::filesystem::path(to).filename() == prefsFileName) {
+    ++prefsFileRenames;
+    prefsFilesWritten.push_back(contents(from));
+  }
   return real(from, to);
 }
 
 namespace {
 
-// Answers every message box that comes up with its default, counting them.
+// Answers every message box that comes up with its default, counting them;
+// as a player does, it looks every `everyMs`.
 class MessageCounter {
  public:
-  MessageCounter() {
-    timer_.setInterval(5);
+  explicit MessageCounter(int everyMs = 5) {
+    timer_.setInterval(everyMs);
     QObject::connect(&timer_, &QTimer::timeout, [this] {
       if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
         texts.push_back(box->text());
@@ -127,30 +140,20 @@ void quietGame(App& app) {
   r.newGame();
 }
 
-// An Easy game played quietly up to its winning move, which is returned
-// to be played.
-testing::SquarePlan::HandMove playUpToTheWinningMove(MainRoutines& r) {
-  r.setAllDefaults();
-  r.game = easyRules;
-  r.gKings = kingsCustom;
-  r.gCheatWarning = r.gShuffle = r.gSound = false;
-  r.newGame();
-  r.gDeck = testing::deckThePlanWins();
-
-  testing::SquarePlan plan(r);
-  for (int moves = 0; moves < 300; ++moves) {
-    if (const auto move = plan.choose()) {
-      const std::string before = prefsText(r);
-      r.dropCard(move->card, move->fromColumn, handRow, move->to.first, move->to.second);
-      if (r.gVictory) {
-        applyPrefsText(r, before);
-        return *move;
+// The card of `move` laid from the hand where it touches no card.
+void leaveAnOrphan(MainRoutines& r, const testing::SquarePlan::HandMove& move) {
+  for (int x = r.gridMinX; x <= r.gridMaxX; ++x) {
+    for (int y = r.gridMinY; y <= r.gridMaxY; ++y) {
+      if (r.gPlayingGrid[x][y] != emptyCode) continue;
+      r.gPlayingGrid[x][y] = move.card;
+      if (r.isOrphan(x, y)) {
+        r.gPlayingGrid[move.fromColumn][handRow] = emptyCode;
+        return;
       }
-    } else if (const auto slot = plan.freeSlot()) {
-      r.deal();
+      r.gPlayingGrid[x][y] = emptyCode;
     }
   }
-  return {};
+  QFAIL("no place for an orphan");
 }
 
 }  // namespace
@@ -172,6 +175,18 @@ class QuitRoadsTest : public QObject {
     QFile file(prefsPath());
     if (!file.open(QIODevice::ReadOnly)) return {};
     return {status.st_ino, file.readAll()};
+  }
+
+  // The folder cannot be made: a file stands where its parent should be.
+  void useAFolderThatCannotBeMade() {
+    QFile blocker(config_.filePath("blocker"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    useConfig(config_.filePath("blocker/config"));
+  }
+
+  static QStringList failedSaveMessage() {
+    return {QString::fromStdString(std::string(prefsWriteMessage))};
   }
 
   // The file an earlier run left: seven wins and no game.
@@ -233,11 +248,7 @@ class QuitRoadsTest : public QObject {
 
   void everyRoadTellsOfAFailureOnce() {
     QFETCH(QString, road);
-    // The folder cannot be made: a file stands where its parent should be.
-    QFile blocker(config_.filePath("blocker"));
-    QVERIFY(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    useConfig(config_.filePath("blocker/config"));
+    useAFolderThatCannotBeMade();
     SignalledApp game;
     App& app = game.app;
     quietGame(app);
@@ -250,8 +261,54 @@ class QuitRoadsTest : public QObject {
     useConfig(config_.path());
     QVERIFY(ended);
     if (messages) {
-      QCOMPARE(messages->texts,
-               QStringList{QString::fromStdString(std::string(prefsWriteMessage))});
+      QCOMPARE(messages->texts, failedSaveMessage());
+    }
+  }
+
+  // A quit of the player's leaves what comes up for the player to answer,
+  // however often it is asked (a key held down), and one from outside,
+  // with nobody there, answers it itself, also when the player asks too:
+  // here the message that the game could not be saved.
+  void aFailedSaveIsToldToThePlayerAlone_data() {
+    QTest::addColumn<bool>("signalled");
+    QTest::newRow("the player's Quit, asked again") << false;
+    QTest::newRow("a signal, then the player's Quit, in an animation") << true;
+  }
+
+  void aFailedSaveIsToldToThePlayerAlone() {
+    QFETCH(bool, signalled);
+    useAFolderThatCannotBeMade();
+    SignalledApp game;
+    App& app = game.app;
+    MainRoutines& r = app.routines();
+    quietGame(app);
+    r.gShuffle = true;
+    r.delaySpeed = 100;  // five seconds of shuffling
+    showInFront(app.wmain());
+    std::optional<MessageCounter> player;
+    if (!signalled) player.emplace(100);
+    // The player's Quit as it comes during a move: through the input hold.
+    auto playersQuit = [] { emit InputHold::instance().quitAskedWhileBusy(); };
+    QTimer askAgain;
+    QObject::connect(&askAgain, &QTimer::timeout, [&] {
+      if (qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        askAgain.stop();
+        playersQuit();
+      }
+    });
+    askAgain.start(5);
+    const bool ended = runUntilQuit([&] {
+      if (!signalled) return playersQuit();
+      QTimer::singleShot(100, [&] {
+        app.quitOnRequest();
+        playersQuit();
+      });
+      r.newGame();
+    });
+    useConfig(config_.path());
+    QVERIFY(ended);
+    if (player) {
+      QCOMPARE(player->texts, failedSaveMessage());
     }
   }
 
@@ -329,14 +386,44 @@ class QuitRoadsTest : public QObject {
     QVERIFY(saved.gDeckPtr >= 1);
   }
 
+  // A session that asks the game to end may kill it any moment after: the
+  // game as the last finished move left it is saved at once, before the
+  // move under way is cut short, and then the game that move leaves: here
+  // the winning move, whose book removal and fanfare take over ten seconds.
+  void aSignalSavesTheLastFinishedMoveFirst() {
+    SignalledApp game;
+    App& app = game.app;
+    MainRoutines& r = app.routines();
+    const auto winningMove = testing::playUpToTheWinningMove(r);
+    QVERIFY(winningMove.card);
+    Settings animated = r.settings();  // the last command before the move
+    animated.gShuffle = true;
+    animated.delaySpeed = 100;
+    r.applySettings(animated);
+    const std::string lastFinished = prefsText(r);
+    app.wmain().show();
+    prefsFilesWritten.clear();
+    QTimer::singleShot(300, [] { ::raise(SIGTERM); });
+    QVERIFY(runUntilQuit([&] {
+      const BusyScope drop;
+      r.dropCard(winningMove.card, winningMove.fromColumn, handRow, winningMove.to.first,
+                 winningMove.to.second);
+    }));
+    QCOMPARE(prefsFilesWritten.size(), 2u);
+    QVERIFY(prefsFilesWritten[0] == lastFinished);
+    QVERIFY(prefsFilesWritten[1] == prefsText(r));
+    QVERIFY(r.gVictory);
+  }
+
   // Quit or the close box during an animation cuts it short, as a held
-  // button would, and the game is saved well within a second: the new game
-  // of a five-second shuffle; the win of a winning move whose book removal
-  // and fanfare take over ten seconds, counted once.
+  // button would, and the game is saved within a quarter of a second: the
+  // new game of a five-second shuffle; the win of a winning move whose
+  // book removal and fanfare take over ten seconds, counted once; the
+  // flash of an orphan, which a held button does not cut short.
   void aQuitDuringAnAnimationCutsItShort_data() {
     QTest::addColumn<QString>("animation");
     QTest::addColumn<QString>("road");
-    for (const char* animation : {"shuffle", "win"})
+    for (const char* animation : {"shuffle", "win", "orphan flash"})
       for (const char* road : {"shortcut", "close box"})
         QTest::addRow("%s, %s", road, animation) << QString(animation) << QString(road);
   }
@@ -346,7 +433,7 @@ class QuitRoadsTest : public QObject {
     QFETCH(QString, road);
     App app;
     MainRoutines& r = app.routines();
-    const auto winningMove = playUpToTheWinningMove(r);
+    const auto winningMove = testing::playUpToTheWinningMove(r);
     QVERIFY(winningMove.card);
     r.gShuffle = r.gSound = true;
     r.delaySpeed = 100;
@@ -354,19 +441,22 @@ class QuitRoadsTest : public QObject {
     app.enableMenuItems();
     bool quitWhileBusy = false;
     QElapsedTimer sinceQuit;
-    QTimer::singleShot(300, [&] {
+    // The flash takes half a second: asked for early in it.
+    QTimer::singleShot(animation == "orphan flash" ? 50 : 300, [&] {
       quitWhileBusy = InputHold::instance().isBusy();
       sinceQuit.start();
       takeRoad(app, road);
     });
+    if (animation == "orphan flash") leaveAnOrphan(r, winningMove);
     QVERIFY(runUntilQuit([&] {
       if (animation == "shuffle") return r.newGame();
       const BusyScope drop;
+      if (animation == "orphan flash") return r.flashOrphans();
       r.dropCard(winningMove.card, winningMove.fromColumn, handRow, winningMove.to.first,
                  winningMove.to.second);
     }));
     QVERIFY(quitWhileBusy);
-    QVERIFY2(sinceQuit.elapsed() < 1000, qPrintable(QString::number(sinceQuit.elapsed())));
+    QVERIFY2(sinceQuit.elapsed() < 250, qPrintable(QString::number(sinceQuit.elapsed())));
     SystemRandom random(1);
     MainRoutines saved(r.table(), random);
     saved.setAllDefaults();

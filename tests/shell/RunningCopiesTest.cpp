@@ -12,18 +12,23 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
+#include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <tuple>
 
 #include "engine/NullTable.h"
 #include "engine/PrefsFile.h"
 #include "shell/PrefsStore.h"
 #include "shell/SingleInstance.h"
+#include "tests/engine/DeckThePlanWins.h"
 
 using namespace velmoran;
 
@@ -79,10 +84,129 @@ bool leaveSocketAt(const QString& path) {
   return bound;
 }
 
+// Runs xdotool on `display`; false when it failed.
+bool xdotool(const QByteArray& display, const QStringList& arguments,
+             QByteArray* output = nullptr) {
+  QProcess tool;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("DISPLAY", display);
+  tool.setProcessEnvironment(env);
+  tool.start("xdotool", arguments);
+  if (!tool.waitForFinished(10000) || tool.exitCode() != 0) return false;
+  if (output) *output = tool.readAllStandardOutput();
+  return true;
+}
+
+// The main window of the game on `display`, once it alone shows: its id
+// and its inside's geometry. The splash before it, of the same name and
+// smaller, is clicked away.
+struct ShownWindow {
+  QByteArray id;
+  QRect area;
+};
+
+ShownWindow mainWindowOn(const QByteArray& display) {
+  QElapsedTimer clock;
+  clock.start();
+  while (clock.elapsed() < 20000) {
+    QByteArray ids, shell;
+    xdotool(display, {"search", "--onlyvisible", "--name", "^Velmoran"}, &ids);
+    const QList<QByteArray> shown = ids.split('\n');
+    if (shown.size() == 2 && xdotool(display, {"getwindowgeometry", "--shell", shown[0]}, &shell)) {
+      QMap<QByteArray, int> geometry;
+      for (const QByteArray& line : shell.split('\n')) {
+        const QList<QByteArray> pair = line.split('=');
+        if (pair.size() == 2) geometry[pair[0]] = pair[1].toInt();
+      }
+      const QRect area(geometry["X"], geometry["Y"], geometry["WIDTH"], geometry["HEIGHT"]);
+      if (area.height() > 400) return {shown[0], area};
+      xdotool(display, {"mousemove", QString::number(area.center().x()),
+                        QString::number(area.center().y()), "click", "1"});
+    }
+    QTest::qWait(100);
+  }
+  return {};
+}
+
+// Where the middle of board place (x, y) is on the screen: the board is at
+// the bottom of the main window, its places 41 x 57 pixels apart.
+QPoint placeOnScreen(const QRect& area, int x, int y) {
+  const int boardTop = area.bottom() + 1 - (9 * 56 + 10);
+  return {area.left() + x * 41 - 20, boardTop + y * 57 - 28};
+}
+
+void pointerTo(const QByteArray& display, QPoint at) {
+  xdotool(display, {"mousemove", QString::number(at.x()), QString::number(at.y())});
+}
+
+// A card dragged from `from` to `to`, by small steps as a hand moves.
+void drag(const QByteArray& display, QPoint from, QPoint to, bool release = true) {
+  pointerTo(display, from);
+  xdotool(display, {"mousedown", "1"});
+  for (int step = 1; step <= 6; ++step) {
+    QTest::qWait(30);
+    pointerTo(display, from + (to - from) * step / 6);
+  }
+  if (release) xdotool(display, {"mouseup", "1"});
+}
+
+// The games the runs below start from, as an earlier run saved them, with
+// no question asked, no window but the main one and seven wins: two moves
+// made; or those with a card laid where it touches no other, an orphan;
+// or an Easy game one move before its win (returned). Animated, a new
+// game's shuffle takes five seconds, and a win over ten.
+struct StartingGame {
+  std::string text;
+  testing::SquarePlan::HandMove winningMove{};
+};
+
+StartingGame startingGame(const QString& kind, bool animated) {
+  NullTable table;
+  SystemRandom random(1);
+  MainRoutines game(table, random);
+  StartingGame start;
+  if (kind == "win") {
+    start.winningMove = testing::playUpToTheWinningMove(game);
+  } else {
+    game.setAllDefaults();
+    game.gShuffle = game.gSound = false;
+    game.newGame();
+    for (int move = 0; move < 2; ++move) {
+      bool played = false;
+      for (int c = firstHandColumn; c <= lastHandColumn && !played; ++c) {
+        const int card = game.gPlayingGrid[c][handRow];
+        for (int x = game.gridMinX; x <= game.gridMaxX && !played && isCard(card); ++x)
+          for (int y = game.gridMinY; y <= game.gridMaxY && !played; ++y)
+            played = game.legalMove(card, x, y) &&
+                     game.dropCard(card, c, handRow, x, y) == DropResult::Played;
+      }
+    }
+  }
+  if (kind == "orphan") {
+    int c = firstHandColumn;
+    while (!isCard(game.gPlayingGrid[c][handRow]) || isKing(game.gPlayingGrid[c][handRow])) ++c;
+    std::swap(game.gPlayingGrid[c][handRow], game.gPlayingGrid[game.gridMinX][game.gridMinY]);
+    game.checkForOrphans();
+  }
+  game.gCheatWarning = game.gGiveUpWarning = game.gShowStats = false;
+  game.gAlwaysShowInstructions = false;
+  game.stats.wins = 7;
+  game.gShuffle = animated;
+  game.delaySpeed = 100;
+  start.text = prefsText(game);
+  return start;
+}
+
 struct FileState {
   ino_t inode = 0;
+  qint64 modifiedNs = 0;
   QByteArray bytes;
   bool operator==(const FileState&) const = default;
+  // A file that took this one's place since: a new inode, or the one this
+  // had, freed and taken again by a later file.
+  bool writtenAfter(const FileState& before) const {
+    return inode != before.inode || modifiedNs != before.modifiedNs;
+  }
 };
 
 }  // namespace
@@ -96,7 +220,10 @@ class RunningCopiesTest : public QObject {
   FileState fileState() const {
     struct stat status {};
     FileState state;
-    if (::stat(QFile::encodeName(prefsPath()).constData(), &status) == 0) state.inode = status.st_ino;
+    if (::stat(QFile::encodeName(prefsPath()).constData(), &status) == 0) {
+      state.inode = status.st_ino;
+      state.modifiedNs = status.st_mtim.tv_sec * qint64(1000000000) + status.st_mtim.tv_nsec;
+    }
     QFile file(prefsPath());
     if (file.open(QIODevice::ReadOnly)) state.bytes = file.readAll();
     return state;
@@ -127,7 +254,7 @@ class RunningCopiesTest : public QObject {
           ::_exit(125);
       });
     }
-    env.insert("QT_QPA_PLATFORM", "offscreen");
+    if (!env.contains("QT_QPA_PLATFORM")) env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("QT_AUDIO_BACKEND", "none");
     copy.setProcessEnvironment(env);
     copy.start(executable(), {});
@@ -389,6 +516,165 @@ class RunningCopiesTest : public QObject {
     QVERIFY(!QFile::exists(prefsFileIn(relative) + ".lock"));
   }
 
+  // However the session ends, the file holds the game as its last finished
+  // move left it, whole, and the game does not crash on the way out. The
+  // display goes away under the game (its X server ends, as when a
+  // desktop logs out by ending it, or crashes): Qt ends the process at
+  // once; at rest after an Undo, in a drag after it, in a new game's
+  // shuffle after it, while the window is being resized after it, and
+  // after a win. Or the session sends a termination
+  // signal and kills the game 100 ms later, at some moment of an
+  // animation: the file was written in time, with the game before the move
+  // under way or the one that move, cut short, left: a new game's shuffle
+  // after an Undo, a win's book removal and fanfare, the flash of an orphan.
+  // VELMORAN_SESSION_END_RUNS runs each that many times, and adds a display
+  // that goes away while the window is being resized, where the drawing
+  // thread of the card pictures may still crash the exit.
+  void theLastFinishedMoveIsSavedHoweverTheSessionEnds_data() {
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<QString>("game");
+    QTest::addColumn<bool>("animated");
+    const int asked = qEnvironmentVariableIntValue("VELMORAN_SESSION_END_RUNS");
+    const std::tuple<const char*, const char*, bool> endings[] = {
+        {"display, at rest", "moves", false},     {"display, in a drag", "moves", false},
+        {"display, in a shuffle", "moves", true}, {"display, after a win", "win", false},
+        {"signal, in a shuffle", "moves", true},  {"signal, in a win", "win", true},
+        {"signal, in an orphan flash", "orphan", true}, {"display, in a resize storm", "moves", false}};
+    for (const auto& [ending, game, animated] : endings) {
+      if (!asked && QByteArray(ending).endsWith("storm")) continue;
+      for (int run = 1; run <= qMax(1, asked); ++run)
+        QTest::addRow("%s, run %d", ending, run) << QString(ending) << QString(game) << animated;
+    }
+  }
+
+  void theLastFinishedMoveIsSavedHoweverTheSessionEnds() {
+    QFETCH(QString, ending);
+    QFETCH(QString, game);
+    QFETCH(bool, animated);
+    const QString xvfb = QStandardPaths::findExecutable("Xvfb");
+    if (xvfb.isEmpty() || QStandardPaths::findExecutable("xdotool").isEmpty())
+      QSKIP("needs an X server to end (Xvfb) and xdotool to play");
+    const StartingGame start = startingGame(game, animated);
+    NullTable table;
+    SystemRandom random(1);
+    MainRoutines expected(table, random), onDisk(table, random);
+    for (MainRoutines* routines : {&expected, &onDisk}) routines->setAllDefaults();
+    QVERIFY(prefsWrite(expected, config_.path().toStdString(), start.text));
+    QVERIFY(applyPrefsText(expected, start.text));
+    const FileState before = fileState();
+
+    QProcess xServer;
+    xServer.start(xvfb, {"-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen", "0",
+                         "1280x1024x24"});
+    QVERIFY(xServer.waitForReadyRead(10000));
+    const QByteArray display = ':' + xServer.readAllStandardOutput().trimmed();
+    QProcess copy;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", display);
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    copy.setProcessEnvironment(env);
+    this->start(copy);
+    const ShownWindow wmain = mainWindowOn(display);
+    QVERIFY(!wmain.id.isEmpty());
+    QVERIFY(xdotool(display, {"windowfocus", "--sync", wmain.id}));
+    auto place = [&](int x, int y) { return placeOnScreen(wmain.area, x, y); };
+    const auto& move = start.winningMove;
+    if (game == "win") {
+      drag(display, place(move.fromColumn, handRow), place(move.to.first, move.to.second));
+    } else if (game == "orphan") {
+      pointerTo(display, place(expected.gridMaxX, expected.gridMaxY));  // no orphan there
+      xdotool(display, {"click", "1"});
+    } else {
+      QVERIFY(xdotool(display, {"key", "ctrl+z"}));
+      QTest::qWait(300);
+      QVERIFY(!expected.editUndo());
+    }
+    const QPoint hand = place(firstHandColumn, handRow);
+    if (ending.endsWith("drag")) drag(display, hand, hand + QPoint(-60, -40), false);
+    if (ending.endsWith("shuffle")) QVERIFY(xdotool(display, {"key", "ctrl+n"}));
+    QProcess storm;  // the window's size changed every 20 ms, as by a dragged edge
+    if (ending.endsWith("storm")) {
+      QStringList steps;
+      for (int step = 0; step < 100; ++step)
+        steps << "windowsize" << wmain.id << QString::number(560 + step % 9 * 70)
+              << QString::number(600 + step % 7 * 60) << "sleep" << "0.02";
+      storm.setProcessEnvironment(env);
+      storm.start("xdotool", steps);
+    }
+    const int flash = 480;  // ms
+    QTest::qWait(QRandomGenerator::global()->bounded(game == "orphan" ? flash : 2000));
+    if (ending.startsWith("signal")) {
+      ::kill(static_cast<pid_t>(copy.processId()), SIGTERM);
+      QTest::qWait(100);
+      copy.kill();
+    } else {
+      QTest::qWait(300);
+      xServer.kill();
+    }
+    QVERIFY(copy.state() == QProcess::NotRunning || copy.waitForFinished(10000));
+    xServer.kill();
+    xServer.waitForFinished();
+
+    const FileState after = fileState();
+    QVERIFY(after.writtenAfter(before));                          // saved in time
+    QVERIFY(applyPrefsText(onDisk, after.bytes.toStdString()));  // whole
+    if (game == "win" && (onDisk.gVictory || ending.startsWith("display"))) {
+      QVERIFY(onDisk.gVictory);
+      QCOMPARE(onDisk.stats.easyNoCheatWins, 1);
+    } else if (ending.endsWith("shuffle") && onDisk.moveNumber == 0) {  // the new game
+      QCOMPARE(onDisk.stats.wins, 7);
+      QCOMPARE(onDisk.stats.losses, 1);
+    } else {
+      QCOMPARE(onDisk.moveNumber, expected.moveNumber);
+      QVERIFY(onDisk.gPlayingGrid == expected.gPlayingGrid);
+      QCOMPARE(onDisk.stats, expected.stats);
+    }
+    if (ending.startsWith("display")) {
+      QCOMPARE(copy.exitStatus(), QProcess::NormalExit);  // no crash on the way out
+      QCOMPARE(copy.exitCode(), 1);                       // as Qt ends it
+    }
+  }
+
+  // A Wayland compositor that ends under the game: Qt ends the process
+  // from its thread that reads the display's events; the game as it was
+  // read is written anew, whole.
+  void theGameIsSavedWhenTheWaylandCompositorGoes() {
+    const QString weston = QStandardPaths::findExecutable("weston");
+    if (weston.isEmpty()) QSKIP("needs a Wayland compositor to end (weston)");
+    const std::string saved = startingGame("moves", false).text;
+    NullTable table;
+    SystemRandom random(1);
+    MainRoutines onDisk(table, random);
+    onDisk.setAllDefaults();
+    QVERIFY(prefsWrite(onDisk, config_.path().toStdString(), saved));
+    const FileState before = fileState();
+    QTemporaryDir runtime;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_RUNTIME_DIR", runtime.path());
+    QProcess compositor;
+    compositor.setProcessEnvironment(env);
+    compositor.start(weston, {"--backend=headless-backend.so", "--socket=wayland-game",
+                              "--idle-time=0"});
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(runtime.filePath("wayland-game")), 10000);
+
+    QProcess copy;
+    env.insert("WAYLAND_DISPLAY", "wayland-game");
+    env.insert("QT_QPA_PLATFORM", "wayland");
+    copy.setProcessEnvironment(env);
+    start(copy);
+    waitUntilRunning();
+    QTest::qWait(500);
+    compositor.kill();
+    compositor.waitForFinished();
+    QVERIFY(copy.waitForFinished(10000));
+    QCOMPARE(copy.exitStatus(), QProcess::NormalExit);
+    const FileState after = fileState();
+    QVERIFY2(after.writtenAfter(before), copy.readAllStandardError().constData());
+    QVERIFY(applyPrefsText(onDisk, after.bytes.toStdString()));
+    QCOMPARE(onDisk.moveNumber, 2);
+    QCOMPARE(onDisk.stats.wins, 7);
+  }
+
   void aTerminationSignalSavesLikeQuit_data() {
     QTest::addColumn<int>("signal");
     QTest::newRow("SIGTERM") << SIGTERM;
@@ -408,7 +694,7 @@ class RunningCopiesTest : public QObject {
     QVERIFY2(took < 1000, qPrintable(QString("%1 ms").arg(took)));
 
     const FileState after = fileState();
-    QVERIFY(after.inode != before.inode);  // written anew
+    QVERIFY(after.writtenAfter(before));
     NullTable table;
     SystemRandom random(1);
     MainRoutines saved(table, random);
