@@ -7,7 +7,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # libxkbcommon-dev: Qt's CMake files look for it at every configure and say
 # so when it is missing. xvfb: the start-up tests run the game on an X server.
 packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libxcb1-dev
-          libxkbcommon-dev libgl-dev libgtest-dev fonts-dejavu-core xvfb)
+          libxkbcommon-dev libgl-dev libgtest-dev fonts-dejavu-core xvfb libpulse-dev)
 
 install_missing() {
   local missing=()

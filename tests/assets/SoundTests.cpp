@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "assets/SoundBank.h"
+#include "assets/SoundMixer.h"
 #include "resources/sounds/SoundFiles.h"
 #include "resources/sounds/Synth.h"
 #include "assets/SoundModule.h"
@@ -65,6 +66,23 @@ class MessageLog {
   QtMessageHandler passOn_;
   mutable QMutex mutex_;
   QStringList lines_;
+};
+
+// Pulls the mixer's samples as the output stream does, in uneven pieces,
+// and keeps them: what a player would hear.
+struct RecordingOutput {
+  explicit RecordingOutput(SoundMixer& mixer) : mixer(mixer) {}
+  void pull(size_t frames) {
+    for (size_t piece = 7; frames > 0; piece = piece * 5 % 61 + 1) {
+      const size_t now = std::min(piece, frames);
+      heard.resize(heard.size() + now);
+      mixer.render(heard.data() + heard.size() - now, now, [&](int, size_t) { ++ends; });
+      frames -= now;
+    }
+  }
+  SoundMixer& mixer;
+  std::vector<qint16> heard;
+  int ends = 0;
 };
 
 double largestStep(const std::vector<double>& s) {
@@ -150,6 +168,40 @@ class SoundTests : public QObject {
       QCOMPARE(made.size(), soundList.size());
       QCOMPARE(log.lines(), QStringList());
     }
+  }
+
+  // The drop-and-undo cycles of a game: a pick-up's flick, a drop's slap,
+  // and an undo's flickslap that overlaps the slap, which is played again
+  // over both. Every play is heard whole from the sample it was asked at,
+  // however it overlaps others, also another play of its own sound.
+  void everyPlayIsHeardHoweverPlaysOverlap() {
+    SoundMixer mixer;
+    RecordingOutput output(mixer);
+    auto sound = [](size_t length, int level) {
+      SoundMixer::Samples samples(length);
+      for (size_t i = 0; i < length; ++i) samples[i] = static_cast<qint16>(level + i);
+      return samples;
+    };
+    const std::vector<SoundMixer::Samples> sounds{sound(40, 100), sound(90, 1000), sound(150, 5000)};
+    for (const auto& samples : sounds) mixer.add(samples);
+    std::vector<std::pair<size_t, int>> plays;  // (first frame, sound)
+    auto play = [&](int which, size_t thenPull) {
+      plays.emplace_back(output.heard.size(), which);
+      mixer.play(which, false);
+      output.pull(thenPull);
+    };
+    for (int cycle = 0; cycle < 6; ++cycle) {
+      play(0, 60);   // flick
+      play(1, 30);   // slap
+      play(2, 20);   // flickslap, over the slap
+      play(1, 200);  // the slap again, over both
+    }
+    std::vector<int> expected(output.heard.size(), 0);
+    for (const auto& [first, which] : plays)
+      for (size_t i = 0; i < sounds[which].size(); ++i) expected[first + i] += sounds[which][i];
+    QCOMPARE(std::vector<int>(output.heard.begin(), output.heard.end()), expected);
+    QCOMPARE(output.ends, static_cast<int>(plays.size()));
+    QVERIFY(mixer.silent());
   }
 
   // Preloading at start-up leaves the loading to another thread; a play
