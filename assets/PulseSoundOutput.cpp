@@ -2,8 +2,9 @@
 // (PulseAudio, or PipeWire's PulseAudio server), into which the sound
 // mixer mixes every play, built as a module that the program loads when it
 // loads its first sound. A stream made afresh for each play starts tens of
-// milliseconds late, and some were never heard at all; this one starts a
-// play with the next samples the server takes.
+// milliseconds late and can stall before its first sample; one stream,
+// open for the whole run, starts a play with the next samples the server
+// takes.
 //
 // Between plays the mixer writes nothing and the stream runs dry, so the
 // server neither wakes the game nor holds samples queued ahead of the next
