@@ -1,136 +1,89 @@
-// The audio back end: one long-lived output stream of the sound server
-// (PulseAudio, or PipeWire's PulseAudio server), into which the sound
-// mixer mixes every play, built as a module that the program loads when it
+// The audio back end: output streams of the sound server (PulseAudio, or
+// PipeWire's PulseAudio server), opened once and kept for the whole run, one
+// play at a time in each, built as a module that the program loads when it
 // loads its first sound. A stream made afresh for each play starts tens of
-// milliseconds late and can stall before its first sample; one stream,
-// open for the whole run, starts a play with the next samples the server
-// takes.
+// milliseconds late and can stall before its first sample; a stream kept
+// open starts a play with the next samples the server takes.
 //
-// Between plays the mixer writes nothing and the stream runs dry, so the
-// server neither wakes the game nor holds samples queued ahead of the next
-// play: that play's first samples are written at once and played next.
+// A one-shot play is written whole at once, so the server holds all of it,
+// as it holds a sample of its own cache: a moment in which the server or the
+// game is not scheduled does not break it up. A loop is written a little
+// ahead as the server asks. Between plays a stream runs dry: nothing is
+// queued ahead of the next play and nothing wakes the game.
 #include <QFile>
 #include <QtEndian>
 #include <chrono>
-#include <memory>
+#include <deque>
 #include <pulse/pulseaudio.h>
 
-#include "assets/SoundMixer.h"
+#include "assets/ChannelPool.h"
 #include "assets/SoundOutput.h"
 #include "resources/sounds/Synth.h"
 
 namespace {
 
-using velmoran::assets::SoundMixer;
+using velmoran::assets::ChannelPool;
+using velmoran::assets::SoundChannel;
+using Samples = std::vector<int16_t>;
 using Clock = std::chrono::steady_clock;
-using std::chrono::microseconds;
 
 constexpr int rate = velmoran::sounds::sampleRate;
-// How far the stream is filled ahead of the server: a play that starts
-// while another sounds waits at most this long.
-constexpr pa_usec_t queuedAhead = 8000;
+constexpr pa_sample_spec spec{PA_SAMPLE_S16LE, rate, 1};
+// How far a loop is written ahead of the server; a small buffer also keeps
+// PipeWire's cycle, and with it the start of every play, short.
+constexpr pa_usec_t loopAhead = 8000;
+constexpr size_t channelsAhead = 3;  // the most sounds the game plays at once
 
 // The samples of one of the synthesizer's WAV files (44-byte header, 16-bit
 // mono PCM at the synthesizer's rate), read from a "qrc:" URL.
-SoundMixer::Samples readWav(const QString& source) {
+Samples readWav(const QString& source) {
   QFile file(source.mid(3));
   if (!file.open(QIODevice::ReadOnly)) return {};
   const QByteArray data = file.readAll();
   constexpr qsizetype header = 44;
   if (data.size() <= header || !data.startsWith("RIFF")) return {};
-  SoundMixer::Samples samples(static_cast<size_t>((data.size() - header) / 2));
+  Samples samples(static_cast<size_t>((data.size() - header) / 2));
   qFromLittleEndian<qint16>(data.constData() + header, static_cast<qsizetype>(samples.size()),
                             samples.data());
   return samples;
 }
 
-class MixedStream {
+struct Lock {
+  explicit Lock(pa_threaded_mainloop* loop) : loop(loop) { pa_threaded_mainloop_lock(loop); }
+  ~Lock() { pa_threaded_mainloop_unlock(loop); }
+  pa_threaded_mainloop* loop;
+};
+
+void wake(void* loop) { pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(loop), 0); }
+
+// One stream of the server. Its calls run with the loop locked.
+class StreamChannel final : public SoundChannel {
  public:
-  // Null when no sound server answers; the reason is said once.
-  static MixedStream* connect() {
-    auto stream = std::make_unique<MixedStream>();
-    if (stream->open()) return stream.release();
-    qWarning("No audio output found: the game stays silent");
-    return nullptr;
-  }
-
-  ~MixedStream() {
-    pa_threaded_mainloop_stop(loop_);
-    if (stream_) pa_stream_unref(stream_);
-    pa_context_disconnect(context_);
-    pa_context_unref(context_);
-    pa_threaded_mainloop_free(loop_);
-  }
-
-  int add(SoundMixer::Samples samples) {
-    const Lock lock(loop_);
-    heardUntil_.emplace_back();
-    return mixer_.add(std::move(samples));
-  }
-
-  void play(int sound, bool looping) {
-    const Lock lock(loop_);
-    mixer_.play(sound, looping);
-    fill();  // a dry stream asks for nothing: the play is written now
-  }
-
-  void stop(int sound) {
-    const Lock lock(loop_);
-    mixer_.stop(sound);
-    heardUntil_[static_cast<size_t>(sound)] = {};
-  }
-
-  // Until the play's last sample has left the server for the speaker. A
-  // stream the server has dropped plays nothing more.
-  bool playing(int sound) const {
-    const Lock lock(loop_);
-    if (pa_stream_get_state(stream_) != PA_STREAM_READY) return false;
-    return mixer_.rendering(sound) || Clock::now() < heardUntil_[static_cast<size_t>(sound)];
-  }
-
- private:
-  struct Lock {
-    explicit Lock(pa_threaded_mainloop* loop) : loop(loop) { pa_threaded_mainloop_lock(loop); }
-    ~Lock() { pa_threaded_mainloop_unlock(loop); }
-    pa_threaded_mainloop* loop;
-  };
-
-  bool open() {
-    loop_ = pa_threaded_mainloop_new();
-    context_ = pa_context_new(pa_threaded_mainloop_get_api(loop_), "Velmoran");
-    pa_context_set_state_callback(context_, signal, loop_);
-    if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0 ||
-        pa_threaded_mainloop_start(loop_) < 0)
-      return false;
-    const Lock lock(loop_);
-    if (!contextReady()) return false;
-    const pa_sample_spec spec{PA_SAMPLE_S16LE, rate, 1};
+  StreamChannel(pa_context* context, pa_threaded_mainloop* loop, const std::deque<Samples>& sounds)
+      : loop_(loop), sounds_(sounds) {
     pa_proplist* properties = pa_proplist_new();
     pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "game");
-    stream_ = pa_stream_new_with_proplist(context_, "Velmoran sounds", &spec, nullptr, properties);
+    stream_ = pa_stream_new_with_proplist(context, "Velmoran sounds", &spec, nullptr, properties);
     pa_proplist_free(properties);
-    pa_stream_set_state_callback(stream_, signal, loop_);
-    pa_stream_set_write_callback(stream_, written, this);
-    const auto ahead = static_cast<uint32_t>(pa_usec_to_bytes(queuedAhead, &spec));
-    const pa_buffer_attr buffer{static_cast<uint32_t>(-1), ahead, static_cast<uint32_t>(-1),
-                                static_cast<uint32_t>(-1), static_cast<uint32_t>(-1)};
+    pa_stream_set_state_callback(stream_, [](pa_stream*, void* loop) { wake(loop); }, loop_);
+    pa_stream_set_write_callback(stream_, asked, this);
+  }
+
+  ~StreamChannel() override {
+    pa_stream_set_write_callback(stream_, nullptr, nullptr);
+    pa_stream_set_state_callback(stream_, nullptr, nullptr);
+    pa_stream_disconnect(stream_);
+    pa_stream_unref(stream_);
+  }
+
+  bool connect() {
+    const auto ahead = static_cast<uint32_t>(pa_usec_to_bytes(loopAhead, &spec));
+    const auto server = static_cast<uint32_t>(-1);  // the server's choice
+    const pa_buffer_attr buffer{server, ahead, server, server, server};
     const auto flags = static_cast<pa_stream_flags_t>(
         PA_STREAM_ADJUST_LATENCY | PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE);
-    return pa_stream_connect_playback(stream_, nullptr, &buffer, flags, nullptr, nullptr) == 0 &&
-           streamReady();
-  }
-
-  // Wait, the loop locked, until the connection or the stream is ready or
-  // has failed.
-  bool contextReady() {
-    for (pa_context_state_t state; (state = pa_context_get_state(context_)) != PA_CONTEXT_READY;) {
-      if (!PA_CONTEXT_IS_GOOD(state)) return false;
-      pa_threaded_mainloop_wait(loop_);
-    }
-    return true;
-  }
-
-  bool streamReady() {
+    if (pa_stream_connect_playback(stream_, nullptr, &buffer, flags, nullptr, nullptr) < 0)
+      return false;
     for (pa_stream_state_t state; (state = pa_stream_get_state(stream_)) != PA_STREAM_READY;) {
       if (!PA_STREAM_IS_GOOD(state)) return false;
       pa_threaded_mainloop_wait(loop_);
@@ -138,57 +91,142 @@ class MixedStream {
     return true;
   }
 
-  static void signal(pa_context*, void* loop) { wake(loop); }
-  static void signal(pa_stream*, void* loop) { wake(loop); }
-  static void wake(void* loop) {
-    pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(loop), 0);
-  }
-  static void written(pa_stream*, size_t, void* self) { static_cast<MixedStream*>(self)->fill(); }
-
-  // Writes as much as the server asks for while anything plays; with the
-  // loop locked.
-  void fill() {
-    size_t bytes = pa_stream_writable_size(stream_);
-    void* data = nullptr;
-    if (mixer_.silent() || bytes == 0 || bytes == static_cast<size_t>(-1) ||
-        pa_stream_begin_write(stream_, &data, &bytes) < 0)
-      return;
-    const size_t frames = bytes / sizeof(int16_t);
-    std::vector<std::pair<int, size_t>> ended;
-    mixer_.render(static_cast<int16_t*>(data), frames,
-                  [&](int sound, size_t frame) { ended.emplace_back(sound, frame); });
-    pa_stream_write(stream_, data, frames * sizeof(int16_t), nullptr, 0, PA_SEEK_RELATIVE);
-    for (const auto& [sound, frame] : ended)
-      heardUntil_[static_cast<size_t>(sound)] = heardAt(frames - frame);
+  void start(int sound, bool looping) override {
+    sound_ = heard_ = sound;
+    next_ = 0;
+    looping_ = looping;
+    heardUntil_ = Clock::time_point::max();
+    write();
   }
 
-  // When the sample this many frames before the end of what was just
-  // written will have been played, by the server's own reckoning.
-  Clock::time_point heardAt(size_t framesBeforeEnd) const {
+  void stop() override {
+    if (pa_operation* flush = pa_stream_flush(stream_, nullptr, nullptr)) pa_operation_unref(flush);
+    sound_ = heard_ = -1;
+    heardUntil_ = {};
+  }
+
+  bool playing(int sound) const override { return heard_ == sound && !idle(); }
+  bool idle() const override { return Clock::now() >= heardUntil_; }
+
+ private:
+  static void asked(pa_stream*, size_t, void* self) { static_cast<StreamChannel*>(self)->write(); }
+
+  // A one-shot play whole, a loop as far as the server asks.
+  void write() {
+    if (sound_ < 0) return;
+    const Samples& samples = sounds_[static_cast<size_t>(sound_)];
+    if (samples.empty()) return ended();
+    size_t frames = looping_ ? pa_stream_writable_size(stream_) / sizeof(int16_t)
+                             : samples.size() - next_;
+    while (frames > 0) {
+      const size_t piece = std::min(frames, samples.size() - next_);
+      pa_stream_write(stream_, samples.data() + next_, piece * sizeof(int16_t), nullptr, 0,
+                      PA_SEEK_RELATIVE);  // copied: the samples stay the sound's
+      frames -= piece;
+      next_ = (next_ + piece) % samples.size();
+      if (next_ == 0 && !looping_) return ended();
+    }
+  }
+
+  // All of the play is written: it is heard out when the server has played
+  // what it holds, by the server's own reckoning.
+  void ended() {
+    sound_ = -1;
     pa_usec_t latency = 0;
     int negative = 0;
-    if (pa_stream_get_latency(stream_, &latency, &negative) < 0 || negative) latency = queuedAhead;
-    const auto before = static_cast<pa_usec_t>(framesBeforeEnd) * PA_USEC_PER_SEC / rate;
-    return Clock::now() + microseconds(latency > before ? latency - before : 0);
+    if (pa_stream_get_latency(stream_, &latency, &negative) < 0 || negative) latency = 0;
+    heardUntil_ = Clock::now() + std::chrono::microseconds(latency);
+  }
+
+  pa_threaded_mainloop* loop_;
+  const std::deque<Samples>& sounds_;
+  pa_stream* stream_ = nullptr;
+  int sound_ = -1;  // still to be written
+  int heard_ = -1;  // the last play's sound
+  size_t next_ = 0;
+  bool looping_ = false;
+  Clock::time_point heardUntil_;
+};
+
+// The connection to the sound server and its streams.
+class Speaker {
+ public:
+  // Null when no sound server answers; the reason is said once.
+  static Speaker* connect() {
+    auto speaker = std::make_unique<Speaker>();
+    if (speaker->open()) return speaker.release();
+    qWarning("No audio output found: the game stays silent");
+    return nullptr;
+  }
+
+  ~Speaker() {
+    pa_threaded_mainloop_stop(loop_);
+    pool_.reset();
+    pa_context_disconnect(context_);
+    pa_context_unref(context_);
+    pa_threaded_mainloop_free(loop_);
+  }
+
+  int add(Samples samples) {
+    const Lock lock(loop_);
+    sounds_.push_back(std::move(samples));
+    return static_cast<int>(sounds_.size()) - 1;
+  }
+
+  void play(int sound, bool looping) {
+    const Lock lock(loop_);
+    pool_->play(sound, looping);
+  }
+
+  void stop(int sound) {
+    const Lock lock(loop_);
+    pool_->stop(sound);
+  }
+
+  bool playing(int sound) const {
+    const Lock lock(loop_);
+    return pool_->playing(sound);
+  }
+
+ private:
+  bool open() {
+    loop_ = pa_threaded_mainloop_new();
+    context_ = pa_context_new(pa_threaded_mainloop_get_api(loop_), "Velmoran");
+    pa_context_set_state_callback(context_, [](pa_context*, void* loop) { wake(loop); }, loop_);
+    if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0 ||
+        pa_threaded_mainloop_start(loop_) < 0)
+      return false;
+    const Lock lock(loop_);
+    for (pa_context_state_t state; (state = pa_context_get_state(context_)) != PA_CONTEXT_READY;) {
+      if (!PA_CONTEXT_IS_GOOD(state)) return false;
+      pa_threaded_mainloop_wait(loop_);
+    }
+    pool_ = std::make_unique<ChannelPool>([this] { return newChannel(); });
+    return pool_->open(channelsAhead) == channelsAhead;
+  }
+
+  std::unique_ptr<SoundChannel> newChannel() {
+    auto channel = std::make_unique<StreamChannel>(context_, loop_, sounds_);
+    if (!channel->connect()) return nullptr;
+    return channel;
   }
 
   pa_threaded_mainloop* loop_ = nullptr;
   pa_context* context_ = nullptr;
-  pa_stream* stream_ = nullptr;
-  SoundMixer mixer_;
-  std::vector<Clock::time_point> heardUntil_;  // each sound's last play's end, once rendered
+  std::deque<Samples> sounds_;  // a deque: the channels keep references
+  std::unique_ptr<ChannelPool> pool_;
 };
 
-class MixedSoundOutput final : public velmoran::assets::SoundOutput {
+class SpeakerSound final : public velmoran::assets::SoundOutput {
  public:
-  MixedSoundOutput(MixedStream& stream, int sound) : stream_(stream), sound_(sound) {}
-  ~MixedSoundOutput() override { stop(); }
-  void play(bool looping) override { stream_.play(sound_, looping); }
-  void stop() override { stream_.stop(sound_); }
-  bool playing() const override { return stream_.playing(sound_); }
+  SpeakerSound(Speaker& speaker, int sound) : speaker_(speaker), sound_(sound) {}
+  ~SpeakerSound() override { stop(); }
+  void play(bool looping) override { speaker_.play(sound_, looping); }
+  void stop() override { speaker_.stop(sound_); }
+  bool playing() const override { return speaker_.playing(sound_); }
 
  private:
-  MixedStream& stream_;
+  Speaker& speaker_;
   int sound_;
 };
 
@@ -197,7 +235,7 @@ class MixedSoundOutput final : public velmoran::assets::SoundOutput {
 // Null when there is no sound server: the game then keeps its pace in silence.
 extern "C" Q_DECL_EXPORT velmoran::assets::SoundOutput* velmoranNewSoundOutput(
     const QString& source) {
-  static MixedStream* const stream = MixedStream::connect();
-  if (!stream) return nullptr;
-  return new MixedSoundOutput(*stream, stream->add(readWav(source)));
+  static Speaker* const speaker = Speaker::connect();
+  if (!speaker) return nullptr;
+  return new SpeakerSound(*speaker, speaker->add(readWav(source)));
 }

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "assets/SoundBank.h"
-#include "assets/SoundMixer.h"
+#include "assets/ChannelPool.h"
 #include "resources/sounds/SoundFiles.h"
 #include "resources/sounds/Synth.h"
 #include "assets/SoundModule.h"
@@ -68,21 +68,30 @@ class MessageLog {
   QStringList lines_;
 };
 
-// Pulls the mixer's samples as the output stream does, in uneven pieces,
-// and keeps them: what a player would hear.
-struct RecordingOutput {
-  explicit RecordingOutput(SoundMixer& mixer) : mixer(mixer) {}
-  void pull(size_t frames) {
-    for (size_t piece = 7; frames > 0; piece = piece * 5 % 61 + 1) {
-      const size_t now = std::min(piece, frames);
-      heard.resize(heard.size() + now);
-      mixer.render(heard.data() + heard.size() - now, now, [&](int, size_t) { ++ends; });
-      frames -= now;
-    }
+// A channel of a recording fake sound server: a play lasts its sound's
+// length in ticks of a shared clock. It keeps each play it started and
+// counts the plays cut short by another.
+struct RecordingChannel : SoundChannel {
+  struct Heard {
+    std::vector<std::pair<int, int>> starts;  // (tick, sound)
+    int cut = 0;
+  };
+  RecordingChannel(Heard& heard, const int& clock, const std::vector<int>& lengths)
+      : heard(heard), clock(clock), lengths(lengths) {}
+  void start(int sound, bool) override {
+    if (!idle()) ++heard.cut;
+    heard.starts.emplace_back(clock, sound);
+    playingSound = sound;
+    until = clock + lengths[static_cast<size_t>(sound)];
   }
-  SoundMixer& mixer;
-  std::vector<qint16> heard;
-  int ends = 0;
+  void stop() override { until = clock; }
+  bool playing(int sound) const override { return sound == playingSound && !idle(); }
+  bool idle() const override { return clock >= until; }
+  Heard& heard;
+  const int& clock;
+  const std::vector<int>& lengths;
+  int playingSound = -1;
+  int until = 0;
 };
 
 double largestStep(const std::vector<double>& s) {
@@ -172,36 +181,31 @@ class SoundTests : public QObject {
 
   // The drop-and-undo cycles of a game: a pick-up's flick, a drop's slap,
   // and an undo's flickslap that overlaps the slap, which is played again
-  // over both. Every play is heard whole from the sample it was asked at,
+  // over both. Every play starts when it is asked for and is heard whole,
   // however it overlaps others, also another play of its own sound.
   void everyPlayIsHeardHoweverPlaysOverlap() {
-    SoundMixer mixer;
-    RecordingOutput output(mixer);
-    auto sound = [](size_t length, int level) {
-      SoundMixer::Samples samples(length);
-      for (size_t i = 0; i < length; ++i) samples[i] = static_cast<qint16>(level + i);
-      return samples;
-    };
-    const std::vector<SoundMixer::Samples> sounds{sound(40, 100), sound(90, 1000), sound(150, 5000)};
-    for (const auto& samples : sounds) mixer.add(samples);
-    std::vector<std::pair<size_t, int>> plays;  // (first frame, sound)
-    auto play = [&](int which, size_t thenPull) {
-      plays.emplace_back(output.heard.size(), which);
-      mixer.play(which, false);
-      output.pull(thenPull);
+    enum { flick, slap, flickslap };
+    const std::vector<int> lengths{2, 4, 6};
+    int clock = 0;
+    RecordingChannel::Heard heard;
+    ChannelPool pool([&] { return std::make_unique<RecordingChannel>(heard, clock, lengths); });
+    pool.open(2);
+    std::vector<std::pair<int, int>> asked;
+    auto play = [&](int sound, int thenTicks) {
+      asked.emplace_back(clock, sound);
+      pool.play(sound, false);
+      QVERIFY(pool.playing(sound));
+      clock += thenTicks;
     };
     for (int cycle = 0; cycle < 6; ++cycle) {
-      play(0, 60);   // flick
-      play(1, 30);   // slap
-      play(2, 20);   // flickslap, over the slap
-      play(1, 200);  // the slap again, over both
+      play(flick, 3);
+      play(slap, 1);
+      play(flickslap, 0);
+      play(slap, 7);
     }
-    std::vector<int> expected(output.heard.size(), 0);
-    for (const auto& [first, which] : plays)
-      for (size_t i = 0; i < sounds[which].size(); ++i) expected[first + i] += sounds[which][i];
-    QCOMPARE(std::vector<int>(output.heard.begin(), output.heard.end()), expected);
-    QCOMPARE(output.ends, static_cast<int>(plays.size()));
-    QVERIFY(mixer.silent());
+    QCOMPARE(heard.starts, asked);
+    QCOMPARE(heard.cut, 0);
+    for (int sound : {flick, slap, flickslap}) QVERIFY(!pool.playing(sound));
   }
 
   // Preloading at start-up leaves the loading to another thread; a play
