@@ -16,8 +16,9 @@ const SoundEntry& entryOf(Sound sound) {
 
 }  // namespace
 
-// Playing is timed here, not asked of the back end: without an audio device
-// it reports a sound as playing for ever.
+// The back end tells when a play has been heard to its end; without one
+// (no sound server) a play lasts the sound's length, so the game keeps its
+// pace in silence.
 struct SoundBank::Impl {
   struct Voice {
     std::unique_ptr<SoundOutput> output;  // made at the first load; may stay null
@@ -84,9 +85,8 @@ void SoundBank::stop(Sound sound) {
 bool SoundBank::isPlaying(Sound sound) const {
   const auto& voice = d->voices[static_cast<size_t>(sound) % d->voices.size()];
   if (!voice.playing) return false;
+  if (voice.output) return voice.output->playing();
   if (voice.looping) return true;
-  // A wait for the sound lasts its own length; the device's start-up lag is
-  // a few milliseconds and not worth holding the game for.
   return std::chrono::milliseconds(voice.started.elapsed()) < duration(sound);
 }
 

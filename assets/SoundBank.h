@@ -10,9 +10,9 @@ namespace velmoran::assets {
 
 class SoundOutput;
 
-// Plays the game's sounds. "Playing" means started, not stopped, and
-// not yet past the sound's known length, so it also ends without an audio
-// device. Looping sounds play until stopped.
+// Plays the game's sounds. "Playing" means started, not stopped, and not
+// yet heard to its end, as the audio back end tells it; without a back end,
+// not yet past the sound's known length. Looping sounds play until stopped.
 class SoundBank : public QObject {
   Q_OBJECT
  public:

@@ -9,9 +9,9 @@
 
 namespace velmoran::assets {
 
-// Finds and loads the audio back end's module. Loading maps Qt Multimedia
-// and the sound server's libraries, so it runs on another thread; a sound
-// made before it is done waits for it.
+// Finds and loads the audio back end's module. Loading maps the sound
+// server's client libraries, so it runs on another thread; a sound made
+// before it is done waits for it.
 class SoundModule {
  public:
   // Starts loading on another thread, at most once; then runs on that

@@ -7,8 +7,9 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # What building and playing the game needs. libxkbcommon-dev: Qt's CMake
 # files look for it at every configure and say so when it is missing.
 # qt6-wayland: Qt's plugin for Wayland desktops.
-packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libxcb1-dev
-          libxkbcommon-dev libgl-dev fonts-dejavu-core qt6-wayland)
+# libpulse-dev: the sounds play through the sound server's own client library.
+packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libxcb1-dev
+          libxkbcommon-dev libgl-dev libpulse-dev fonts-dejavu-core qt6-wayland)
 # What the tests need besides. xvfb: the start-up tests run the game on an
 # X server; weston: one runs it on a Wayland compositor. desktop-file-utils
 # and appstream check the launcher and the metainfo that are installed.

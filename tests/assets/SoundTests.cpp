@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "assets/SoundBank.h"
+#include "assets/ChannelPool.h"
 #include "resources/sounds/SoundFiles.h"
 #include "resources/sounds/Synth.h"
 #include "assets/SoundModule.h"
@@ -65,6 +66,32 @@ class MessageLog {
   QtMessageHandler passOn_;
   mutable QMutex mutex_;
   QStringList lines_;
+};
+
+// A channel of a recording fake sound server: a play lasts its sound's
+// length in ticks of a shared clock. It keeps each play it started and
+// counts the plays cut short by another.
+struct RecordingChannel : SoundChannel {
+  struct Heard {
+    std::vector<std::pair<int, int>> starts;  // (tick, sound)
+    int cut = 0;
+  };
+  RecordingChannel(Heard& heard, const int& clock, const std::vector<int>& lengths)
+      : heard(heard), clock(clock), lengths(lengths) {}
+  void start(int sound, bool) override {
+    if (!idle()) ++heard.cut;
+    heard.starts.emplace_back(clock, sound);
+    playingSound = sound;
+    until = clock + lengths[static_cast<size_t>(sound)];
+  }
+  void stop() override { until = clock; }
+  bool playing(int sound) const override { return sound == playingSound && !idle(); }
+  bool idle() const override { return clock >= until; }
+  Heard& heard;
+  const int& clock;
+  const std::vector<int>& lengths;
+  int playingSound = -1;
+  int until = 0;
 };
 
 double largestStep(const std::vector<double>& s) {
@@ -150,6 +177,35 @@ class SoundTests : public QObject {
       QCOMPARE(made.size(), soundList.size());
       QCOMPARE(log.lines(), QStringList());
     }
+  }
+
+  // The drop-and-undo cycles of a game: a pick-up's flick, a drop's slap,
+  // and an undo's flickslap that overlaps the slap, which is played again
+  // over both. Every play starts when it is asked for and is heard whole,
+  // however it overlaps others, also another play of its own sound.
+  void everyPlayIsHeardHoweverPlaysOverlap() {
+    enum { flick, slap, flickslap };
+    const std::vector<int> lengths{2, 4, 6};
+    int clock = 0;
+    RecordingChannel::Heard heard;
+    ChannelPool pool([&] { return std::make_unique<RecordingChannel>(heard, clock, lengths); });
+    pool.open(2);
+    std::vector<std::pair<int, int>> asked;
+    auto play = [&](int sound, int thenTicks) {
+      asked.emplace_back(clock, sound);
+      pool.play(sound, false);
+      QVERIFY(pool.playing(sound));
+      clock += thenTicks;
+    };
+    for (int cycle = 0; cycle < 6; ++cycle) {
+      play(flick, 3);
+      play(slap, 1);
+      play(flickslap, 0);
+      play(slap, 7);
+    }
+    QCOMPARE(heard.starts, asked);
+    QCOMPARE(heard.cut, 0);
+    for (int sound : {flick, slap, flickslap}) QVERIFY(!pool.playing(sound));
   }
 
   // Preloading at start-up leaves the loading to another thread; a play
