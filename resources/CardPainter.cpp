@@ -124,11 +124,27 @@ void paintCardFace(QPainter& p, const QRectF& rect, int card) {
   p.restore();
 }
 
-QImage drawDeckSheet(int cardWidth) {
+QImage pictureAtRatio(QSize logical, qreal devicePixelRatio) {
+  QImage picture((QSizeF(logical) * devicePixelRatio).toSize(), QImage::Format_ARGB32_Premultiplied);
+  picture.setDevicePixelRatio(devicePixelRatio);
+  picture.fill(Qt::transparent);
+  return picture;
+}
+
+// The card fills the whole picture, whose pixels may span a little less
+// or more than the card's width times the ratio: no half pixel at an edge.
+QImage drawOneCard(int cardWidth, qreal devicePixelRatio,
+                   const std::function<void(QPainter&, const QRectF&)>& paint) {
+  QImage card = pictureAtRatio(QSize(cardWidth, cardHeightFor(cardWidth)), devicePixelRatio);
+  QPainter painter(&card);
+  paint(painter, QRectF(QPointF(0, 0), card.deviceIndependentSize()));
+  return card;
+}
+
+QImage drawDeckSheet(int cardWidth, qreal devicePixelRatio) {
   const int w = cardWidth;
   const int h = cardHeightFor(w);
-  QImage sheet(13 * w, 4 * h, QImage::Format_ARGB32_Premultiplied);
-  sheet.fill(Qt::transparent);
+  QImage sheet = pictureAtRatio(QSize(13 * w, 4 * h), devicePixelRatio);
   QPainter p(&sheet);
   for (int suit = 0; suit < 4; ++suit) {
     for (int rank = 1; rank <= 13; ++rank) {

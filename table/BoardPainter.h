@@ -8,7 +8,9 @@
 namespace velmoran {
 
 // Draws board places, one draw code at a time, or the whole board, with
-// one painter on the board picture or the window surface.
+// one painter on the board picture or the window surface, which carry the
+// pictures' device pixel ratio. Places are given in logical pixels; every
+// picture lands on a whole device pixel, copied pixel for pixel.
 class BoardPainter {
  public:
   BoardPainter(QPainter& painter, BoardPictures& pictures, const MainRoutines& game);
@@ -26,6 +28,9 @@ class BoardPainter {
   static QPoint placeOrigin(CardSize size, int x, int y);
 
  private:
+  QPoint devicePixel(QPoint logical) const;
+  QRect cardArea(QPoint origin) const;
+  void put(QPoint origin, const QImage& picture);
   void placeCardBack(QPoint origin);
   void placeEmpty(QPoint origin, int x, int y);
   void drawFace(int card, QPoint origin);
@@ -37,6 +42,7 @@ class BoardPainter {
   BoardPictures& pictures_;
   const MainRoutines& game_;
   CardSize size_;
+  qreal ratio_;
 };
 
 }  // namespace velmoran

@@ -3,21 +3,20 @@
 #include <QImage>
 #include <QWidget>
 
-#include "table/PagesFilledAtOnce.h"
-
 namespace velmoran {
 
 // The main window's central widget. It shows the window surface, a picture
 // of the board, and is black wherever the board does not reach; it never
 // draws the board itself. Its mouse events and size changes are handed on
-// in board pixels.
+// in board pixels, and it tells when it is shown at another device pixel
+// ratio than the surface was drawn for.
 class BoardView : public QWidget {
   Q_OBJECT
  public:
   explicit BoardView(QWidget* parent = nullptr);
 
   void setSurface(const QImage* surface) { surface_ = surface; }
-  // Where board pixel (0, 0) lies in the widget.
+  // Where board pixel (0, 0) lies in the widget, in logical pixels.
   void setBoardOrigin(QPoint origin) { origin_ = origin; }
   QPoint boardOrigin() const { return origin_; }
   // Shows part of the surface again, given in board pixels: now, or at the
@@ -33,6 +32,7 @@ class BoardView : public QWidget {
   void moved(QPoint boardPixel);
   void released(QPoint boardPixel, Qt::MouseButton button);
   void resized();
+  void ratioChanged();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -46,7 +46,6 @@ class BoardView : public QWidget {
 
   const QImage* surface_ = nullptr;
   QPoint origin_;
-  PagesFilledAtOnce storePages_;
   bool resizedSincePainted_ = false;
 };
 

@@ -66,12 +66,13 @@ class Wmain : public QMainWindow {
   void setupGraphics();
   void updateSizes();
   void boardResized();
-  void picturesReady();
   void settleSize();
   void zoom();
   QSize roomForBoard() const;
   QSize framedSize(QSize board) const;
   void declareSizes();
+  bool stepInWholePixels() const;
+  void declareStepProportions();
   QSize chromeSize() const;
   void setBoardSize(QSize size);
   void followScreen(QScreen* shownOn);

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "table/BoardView.h"
+#include "table/LargeImage.h"
 #include "table/Wmain.h"
 #include "table/WmainX11.h"
 
@@ -63,7 +64,8 @@ void Wmain::setUpResizing() {
   settleTimer_.setInterval(resizeSettles);
   connect(&settleTimer_, &QTimer::timeout, this, &Wmain::settleSize);
   connect(board_, &BoardView::resized, this, &Wmain::boardResized);
-  connect(&canvas_.pictures().cache(), &PictureCache::ready, this, &Wmain::picturesReady);
+  // Drawn again for the new ratio once the paint that noticed it is over.
+  connect(board_, &BoardView::ratioChanged, this, &Wmain::boardResized, Qt::QueuedConnection);
 }
 
 void Wmain::setupGraphics() {
@@ -71,14 +73,13 @@ void Wmain::setupGraphics() {
   rebuildOffscreen();
 }
 
-// The card size follows the room the window gives the board. Every size
-// change starts from a blank board picture, drawn by the rebuild that
-// follows.
+// The card size follows the room the window gives the board, the pictures
+// the device pixel ratio of its screen. Every change of either starts from
+// a blank board picture, drawn by the rebuild that follows.
 void Wmain::updateSizes() {
   const CardSize cards = cardSizeForWindow(board_->width(), board_->height());
-  canvas_.setCardSize(cards);
+  canvas_.setCardSize(cards, board_->devicePixelRatio());
   routines_.setCardSize(cards.width, cards.height);
-  PXdrag = QImage(cards.width, cards.height, QImage::Format_ARGB32_Premultiplied);
   // A window the system keeps maximised is larger than any board; the board
   // sits in its middle, black all round.
   const QSize spare = board_->size() - boardSize(cards);
@@ -93,23 +94,15 @@ void Wmain::updateSizes() {
 // the zoom: that size is not drawn.
 void Wmain::boardResized() {
   if (!InputHold::instance().isBusy() && (!zoomedBoard_ || board_->size() == *zoomedBoard_)) {
-    const CardSize before = canvas_.cardSize();
     updateSizes();
     // With the same cards the board picture is as it was: the window only
     // shows it again at its new size.
-    if (canvas_.cardSize() != before)
-      rebuildOffscreen();
-    else
+    if (canvas_.boardUpToDate())
       updateNow();
+    else
+      rebuildOffscreen();
   }
   settleTimer_.start();
-}
-
-// The pictures of a new size were drawn on another thread: the board
-// shows them in place of the stand-in.
-void Wmain::picturesReady() {
-  if (canvas_.pictures().takeDrawnPictures() && !InputHold::instance().isBusy())
-    rebuildOffscreen();
 }
 
 // Every resize ends with the window closed in on the board of the card
@@ -142,6 +135,7 @@ void Wmain::settleSize() {
     updateNow();
   else
     rebuildOffscreen();
+  giveBackFreedMemory();  // what the sizes passed on the way used
 }
 
 // The window manager's maximise stands for the zoom button. The first zoom
@@ -179,13 +173,27 @@ QSize Wmain::framedSize(QSize board) const {
 // widths and heights kept in step with each other. A window manager that
 // honours them offers only board sizes while an edge is dragged, and a
 // maximise stops at the largest board.
+// The window manager counts in device pixels. Where a step is not a whole
+// number of them (at 1.25 or 1.5 device pixels to a logical one) the sizes
+// it would offer drift off the boards, one card size lower at every step,
+// so there no step is declared: the edge moves freely and the window closes
+// in on the largest board that fits once it is let go.
 void Wmain::declareSizes() {
   const QSize base = boardSize(smallestCards) + chromeSize();
   setBaseSize(base);
-  setSizeIncrement(boardStep);
+  setSizeIncrement(stepInWholePixels() ? boardStep : QSize(0, 0));
   setMinimumSize(base);
   setMaximumSize(boardSize(largestCards) + chromeSize());
-  x11::keepStepProportions(*this, boardStep);
+  declareStepProportions();
+}
+
+bool Wmain::stepInWholePixels() const {
+  const QSizeF pixels = QSizeF(boardStep) * devicePixelRatio();
+  return pixels == QSizeF(pixels.toSize());
+}
+
+void Wmain::declareStepProportions() {
+  x11::keepStepProportions(*this, stepInWholePixels() ? boardStep : QSize());
 }
 
 // The menu bar above the board.
@@ -207,7 +215,7 @@ void Wmain::setBoardSize(QSize size) {
   const QRect client(frameTopLeft + QPoint(frame_.left(), frame_.top()), size + chromeSize());
   if (geometry() != client) {
     setGeometry(client);
-    x11::keepStepProportions(*this, boardStep);  // declared again with the new geometry
+    declareStepProportions();  // declared again with the new geometry
   }
   board_->resize(size);
 }
@@ -225,7 +233,7 @@ void Wmain::followScreen(QScreen* shownOn) {
 void Wmain::showEvent(QShowEvent* event) {
   declareSizes();
   QMainWindow::showEvent(event);
-  x11::keepStepProportions(*this, boardStep);  // after the declaration that goes with showing
+  declareStepProportions();  // after the declaration that goes with showing
   if (!screenRoom_) followScreen(screen());
   connect(windowHandle(), &QWindow::screenChanged, this, &Wmain::followScreen,
           Qt::UniqueConnection);

@@ -64,8 +64,11 @@ void keepStepProportions(const QWidget& window, QSize step) {
   std::array<uint32_t, hintFields> hints;
   std::memcpy(hints.data(), xcb_get_property_value(declared.get()), sizeof hints);
   const uint32_t across = step.width() * 1000, down = step.height() * 1001;
-  if ((hints[0] & aspectGiven) && hints[minAspect] == across && hints[minAspect + 1] == down) return;
-  hints[0] |= aspectGiven;
+  if (step.isEmpty() ? !(hints[0] & aspectGiven)
+                     : (hints[0] & aspectGiven) && hints[minAspect] == across &&
+                           hints[minAspect + 1] == down)
+    return;
+  hints[0] = step.isEmpty() ? hints[0] & ~aspectGiven : hints[0] | aspectGiven;
   hints[minAspect] = hints[maxAspect] = across;
   hints[minAspect + 1] = hints[maxAspect + 1] = down;
   xcb_change_property(x, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32,

@@ -14,7 +14,8 @@ std::optional<bool> mouseButtonHeld();
 
 // Asks the window manager to keep the window's size beyond its base size in
 // the proportion of one step, so that dragging a single edge still moves
-// from one whole board to the next. Does nothing when not on X11.
+// from one whole board to the next; an empty step takes the proportion
+// back. Does nothing when not on X11.
 void keepStepProportions(const QWidget& window, QSize step);
 
 }  // namespace velmoran::x11

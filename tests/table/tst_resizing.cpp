@@ -128,18 +128,17 @@ void ResizingTest::marginsOfAWindowKeptLargerAreBlack() {
     QCOMPARE(shown.pixel(corner) & 0xffffff, 0u);
 }
 
-// A smaller board is drawn in the larger board's memory, but never over a
-// copy of the larger board that is still in use.
+// A copy of the larger board still in use is never drawn over by a smaller
+// one.
 void ResizingTest::aCopyOfTheBoardOutlivesAShrink() {
   testing::Table table;
   Wmain& window = *table.window;
   window.resize(QSize(919, 640) + chromeOf(window));
   QTRY_COMPARE(window.canvas().offscreenPict().size(), QSize(919, 640));
-  QTRY_VERIFY(window.canvas().picturesDrawn());
   const QImage kept = window.canvas().offscreenPict();
   const QImage asItWas = kept.copy();
   window.resize(QSize(739, 514) + chromeOf(window));
-  QTRY_VERIFY(window.canvas().picturesDrawn() && window.canvas().cardSize() == CardSize({40, 56}));
+  QTRY_COMPARE(window.canvas().cardSize(), CardSize({40, 56}));
   QCOMPARE(kept, asItWas);
 }
 
