@@ -118,7 +118,13 @@ QImage drawCardBack(int design, int w, qreal devicePixelRatio) {
   });
 }
 
-QImage drawTapestryTile(int scale) { return art::drawBlueTile(scale); }
+const QImage& tapestryTile(int scale) {
+  if (scale <= 1) return picture("bluetile");
+  static std::map<int, QImage> tiles;
+  QImage& tile = tiles[scale];
+  if (tile.isNull()) tile = art::drawBlueTile(scale);
+  return tile;
+}
 
 void startPreparingPictures() { art::startLoadingFonts(); }
 

@@ -29,9 +29,9 @@ QImage drawFamilyMember(Family family, int cardWidth, qreal devicePixelRatio = 1
 QImage drawCardFace(int card, int cardWidth, qreal devicePixelRatio);
 QImage drawCardBack(int design, int cardWidth, qreal devicePixelRatio);
 
-// The tapestry's tile with scale pixels to each of "bluetile"'s, drawn
-// afresh.
-QImage drawTapestryTile(int scale);
+// The tapestry's tile with scale pixels to each of "bluetile"'s, kept
+// like the named pictures once drawn.
+const QImage& tapestryTile(int scale);
 
 // Starts reading what every picture is drawn with (the typefaces) on
 // another thread, so that the first pictures asked for do not wait for it.

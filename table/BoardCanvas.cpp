@@ -24,8 +24,7 @@ void BoardCanvas::setCardSize(CardSize cards, qreal devicePixelRatio) {
     offscreenPict_ = QImage();
     offscreenPict_ = largeImage(board, QImage::Format_ARGB32_Premultiplied);
     offscreenPict_.setDevicePixelRatio(devicePixelRatio);
-    offscreenPict_.fill(Qt::black);
-    rebuilt_ = false;
+    rebuilt_ = false;  // not filled in: the rebuild that follows draws every pixel
   }
   surface_ = offscreenPict_;
   target_ = DrawTarget::Offscreen;

@@ -75,11 +75,14 @@ QImage BoardPictures::fetchCardback(int n) const {
   return assets::drawCardBack(n, size_.width, ratio_);
 }
 
-// The tile is drawn with as many pixels to each of its own as the ratio
-// needs, so the panel is squeezed from it rather than stretched.
+// The tiles are drawn with as many pixels to each of their own as the
+// panel needs, so the panel is squeezed from them, never stretched.
 QImage BoardPictures::drawTapestry() const {
-  const int scale = static_cast<int>(std::ceil(ratio_));
-  const QImage tile = assets::drawTapestryTile(scale);
+  const QSize panel(size_.tapestryWidth(), size_.boardHeight());
+  const qreal squeeze = std::max(qreal(panel.width()) / tapestryTiles.width(),
+                                 qreal(panel.height()) / tapestryTiles.height());
+  const int scale = std::max(1, static_cast<int>(std::ceil(squeeze * ratio_)));
+  const QImage& tile = assets::tapestryTile(scale);
   QImage tiles = largeImage(tapestryTiles * scale, QImage::Format_RGB32);
   tiles.fill(Qt::black);
   {
@@ -87,7 +90,6 @@ QImage BoardPictures::drawTapestry() const {
     for (int i = 0; i < 4; ++i)
       for (int j = 0; j < 8; ++j) painter.drawImage(QPoint(i, j) * tileSize * scale, tile);
   }
-  const QSize panel(size_.tapestryWidth(), size_.boardHeight());
   QImage squeezed = tiles.scaled((QSizeF(panel) * ratio_).toSize(), Qt::IgnoreAspectRatio,
                                  Qt::SmoothTransformation)
                         .convertToFormat(QImage::Format_RGB32);
