@@ -26,7 +26,6 @@ void BoardView::paintEvent(QPaintEvent* event) {
   QRect board;
   if (surface_ != nullptr && !surface_->isNull()) {
     const qreal ratio = surface_->devicePixelRatio();
-    if (ratio != devicePixelRatio()) emit ratioChanged();
     board = QRect(origin_, surface_->deviceIndependentSize().toSize());
     const QRect shown = exposed & board;
     const QRectF pixels(QPointF(shown.topLeft() - origin_) * ratio, QSizeF(shown.size()) * ratio);

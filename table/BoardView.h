@@ -8,8 +8,7 @@ namespace velmoran {
 // The main window's central widget. It shows the window surface, a picture
 // of the board, and is black wherever the board does not reach; it never
 // draws the board itself. Its mouse events and size changes are handed on
-// in board pixels, and it tells when it is shown at another device pixel
-// ratio than the surface was drawn for.
+// in board pixels.
 class BoardView : public QWidget {
   Q_OBJECT
  public:
@@ -32,7 +31,6 @@ class BoardView : public QWidget {
   void moved(QPoint boardPixel);
   void released(QPoint boardPixel, Qt::MouseButton button);
   void resized();
-  void ratioChanged();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -64,8 +64,6 @@ void Wmain::setUpResizing() {
   settleTimer_.setInterval(resizeSettles);
   connect(&settleTimer_, &QTimer::timeout, this, &Wmain::settleSize);
   connect(board_, &BoardView::resized, this, &Wmain::boardResized);
-  // Drawn again for the new ratio once the paint that noticed it is over.
-  connect(board_, &BoardView::ratioChanged, this, &Wmain::boardResized, Qt::QueuedConnection);
 }
 
 void Wmain::setupGraphics() {
@@ -220,8 +218,9 @@ void Wmain::setBoardSize(QSize size) {
   board_->resize(size);
 }
 
-// A window taken to another screen, or whose screen changes its size or
-// its panels, fits itself to the room it now has.
+// A window taken to another screen, or whose screen changes its size, its
+// panels or its scale, fits itself to the room it now has, and its board
+// is drawn for the screen's device pixel ratio.
 void Wmain::followScreen(QScreen* shownOn) {
   disconnect(screenRoom_);
   if (shownOn != nullptr)
