@@ -68,6 +68,7 @@ class Wmain : public QMainWindow {
   void boardResized();
   void settleSize();
   void zoom();
+  CardSize cardsFor(QSize room) const;
   QSize roomForBoard() const;
   QSize framedSize(QSize board) const;
   void declareSizes();

@@ -6,6 +6,7 @@
 #include <QShowEvent>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -24,7 +25,6 @@ constexpr CardSize largestCards = CardSize::ofWidth(largestCardWidth);
 constexpr std::chrono::milliseconds resizeSettles{250};
 
 constexpr QSize boardSize(CardSize cards) { return {cards.boardWidth(), cards.boardHeight()}; }
-CardSize cardsFor(QSize room) { return cardSizeForWindow(room.width(), room.height()); }
 
 // Each card size's board is the one before it and one step more; the window
 // manager is told the step, so it can only hold evenly spaced sizes.
@@ -75,7 +75,7 @@ void Wmain::setupGraphics() {
 // the device pixel ratio of its screen. Every change of either starts from
 // a blank board picture, drawn by the rebuild that follows.
 void Wmain::updateSizes() {
-  const CardSize cards = cardSizeForWindow(board_->width(), board_->height());
+  const CardSize cards = cardsFor(board_->size());
   canvas_.setCardSize(cards, board_->devicePixelRatio());
   routines_.setCardSize(cards.width, cards.height);
   // A window the system keeps maximised is larger than any board; the board
@@ -149,6 +149,17 @@ void Wmain::zoom() {
   showNormal();
   setBoardSize(*zoomedBoard_);
   settleTimer_.start();
+}
+
+// The largest cards whose board the room holds. Where a logical pixel is
+// not a whole number of device pixels, the window system rounds the
+// window's edges to device pixels, and the window it gives back may be a
+// logical pixel short of the board asked for: that is still the board's
+// window, the last line of the board cut by less than a device pixel.
+CardSize Wmain::cardsFor(QSize room) const {
+  const qreal ratio = devicePixelRatio();
+  const int slack = ratio == std::floor(ratio) ? 0 : 1;
+  return cardSizeForWindow(room.width() + slack, room.height() + slack);
 }
 
 // The room a board has on the window's screen: the screen's room for

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
+#include <cmath>
 
 #include "assets/Assets.h"
 #include "tests/table/DesktopScreens.h"
@@ -165,8 +166,11 @@ void BoardPicturesTest::aTripToTheLargestBoardGivesItsMemoryBack() {
 }
 
 // A window manager that counts in device pixels offers the sizes the
-// declared base and step give there; wherever the edge is let go, the
-// window settles on the board of the size offered, not a smaller one.
+// declared base and step give there, and where a logical pixel is not a
+// whole number of device pixels the window's edges are rounded to them, so
+// that the window comes back a logical pixel short. Wherever the edge is
+// let go, the window settles on the board of the size offered, not a
+// smaller one.
 void BoardPicturesTest::aDragEndsOnTheBoardLetGoAt() {
   Table table;
   Wmain& window = *table.window;
@@ -183,6 +187,7 @@ void BoardPicturesTest::aDragEndsOnTheBoardLetGoAt() {
       offered = base + QSize(beyond.width() / step.width() * step.width(),
                              beyond.height() / step.height() * step.height());
     }
+    if (ratio != std::floor(ratio)) offered -= QSize(1, 1);
     window.resize((QSizeF(offered) / ratio).toSize());
     QTest::qWait(400);
     QTRY_COMPARE(window.canvas().cardSize(), cards);
