@@ -131,13 +131,19 @@ QImage pictureAtRatio(QSize logical, qreal devicePixelRatio) {
   return picture;
 }
 
-// The card fills the whole picture, whose pixels may span a little less
-// or more than the card's width times the ratio: no half pixel at an edge.
+// The card is drawn as a card as many pixels wide as the picture, so that
+// what depends on the size in pixels, such as the small suit signs set
+// pixel by pixel, is chosen for the screen's pixels; it fills the whole
+// picture, with no half pixel at an edge.
 QImage drawOneCard(int cardWidth, qreal devicePixelRatio,
                    const std::function<void(QPainter&, const QRectF&)>& paint) {
   QImage card = pictureAtRatio(QSize(cardWidth, cardHeightFor(cardWidth)), devicePixelRatio);
-  QPainter painter(&card);
-  paint(painter, QRectF(QPointF(0, 0), card.deviceIndependentSize()));
+  card.setDevicePixelRatio(1);
+  {
+    QPainter painter(&card);
+    paint(painter, QRectF(card.rect()));
+  }
+  card.setDevicePixelRatio(devicePixelRatio);
   return card;
 }
 
