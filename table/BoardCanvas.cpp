@@ -14,8 +14,9 @@ void BoardCanvas::setView(BoardView* view) {
 }
 
 // A live resize passes many window sizes with the same cards: the board
-// picture is made anew only when the card size or the ratio changes. It
-// has memory of its own, given back as soon as a smaller one replaces it.
+// picture is made anew only when the card size or the ratio changes, with
+// its backdrop. It has memory of its own, given back as soon as a smaller
+// one replaces it.
 void BoardCanvas::setCardSize(CardSize cards, qreal devicePixelRatio) {
   const QSize board = (QSizeF(cards.boardWidth(), cards.boardHeight()) * devicePixelRatio).toSize();
   pictures_.setCardSize(cards, devicePixelRatio);
@@ -24,7 +25,9 @@ void BoardCanvas::setCardSize(CardSize cards, qreal devicePixelRatio) {
     offscreenPict_ = QImage();
     offscreenPict_ = largeImage(board, QImage::Format_ARGB32_Premultiplied);
     offscreenPict_.setDevicePixelRatio(devicePixelRatio);
-    rebuilt_ = false;  // not filled in: the rebuild that follows draws every pixel
+    QPainter painter(&offscreenPict_);
+    BoardPainter(painter, pictures_, game_).drawBackdrop();
+    rebuilt_ = false;  // the rebuild that follows draws every other pixel
   }
   surface_ = offscreenPict_;
   target_ = DrawTarget::Offscreen;

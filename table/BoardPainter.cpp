@@ -95,16 +95,19 @@ void BoardPainter::placeEmpty(QPoint origin, int x, int y) {
   put(origin, x < gapColumn ? pictures_.gridPlace() : pictures_.sidePlace());
 }
 
+void BoardPainter::drawBackdrop() {
+  put(QPoint(size_.tapestryLeft(), 0), pictures_.drawTapestry());
+  using Label = BoardPictures::Label;
+  for (const Label label : {Label::Logo, Label::Books, Label::Hand}) {
+    const QImage picture = pictures_.drawLabel(label);
+    put(pictures_.labelPosition(label, picture), picture);
+  }
+}
+
 void BoardPainter::drawBoard() {
-  // Black for the lines between places; every place and the panel are
-  // drawn over it.
-  const QPoint tapestryOrigin(size_.tapestryLeft(), 0);
+  // Black for the lines between places; every place is drawn over it.
   painter_.fillRect(QRect(QPoint(0, 0), devicePixel(QPoint(size_.tapestryLeft(), size_.boardHeight()))),
                     black);
-  put(tapestryOrigin, pictures_.tapestry());
-  put(pictures_.logoPosition(), pictures_.logoPict());
-  put(pictures_.booksPosition(), pictures_.booksPict());
-  put(pictures_.handPosition(), pictures_.handPict());
   for (int x = 1; x < boardColumns; ++x)
     for (int y = 1; y < boardRows; ++y) placeCard(game_.gPlayingGrid[x][y], x, y);
   if (game_.gDimUnplayables) dimUnplayables();

@@ -20,8 +20,13 @@ class BoardPainter {
   // drawn.
   void placeCard(int drawCode, int x, int y);
 
-  // The whole board: background, tapestry, labels, every place, the
-  // dimming of what cannot be played, and the banner once the game is won.
+  // The panel beside the grid with its labels, which no place covers:
+  // drawn once on a new board picture.
+  void drawBackdrop();
+
+  // The whole board but the backdrop: the lines between places, every
+  // place, the dimming of what cannot be played, and the banner once the
+  // game is won.
   void drawBoard();
 
   // Where place (x, y) starts: the one-pixel line before it is not part of it.

@@ -97,26 +97,22 @@ QImage BoardPictures::drawTapestry() const {
   return squeezed;
 }
 
-const QImage& BoardPictures::tapestry() {
-  return drawnOnce(tapestry_, [&] { return drawTapestry(); });
+QImage BoardPictures::drawLabel(Label label) const {
+  constexpr assets::Family families[] = {assets::Family::Logo, assets::Family::Books,
+                                         assets::Family::Hand};
+  return whiteLeftOut(
+      assets::drawFamilyMember(families[static_cast<int>(label)], size_.width, ratio_));
 }
 
-const QImage& BoardPictures::logoPict() {
-  return drawnOnce(logo_, [&] {
-    return whiteLeftOut(assets::drawFamilyMember(assets::Family::Logo, size_.width, ratio_));
-  });
-}
-
-const QImage& BoardPictures::booksPict() {
-  return drawnOnce(books_, [&] {
-    return whiteLeftOut(assets::drawFamilyMember(assets::Family::Books, size_.width, ratio_));
-  });
-}
-
-const QImage& BoardPictures::handPict() {
-  return drawnOnce(hand_, [&] {
-    return whiteLeftOut(assets::drawFamilyMember(assets::Family::Hand, size_.width, ratio_));
-  });
+// The labels end one card width (the logo half a card) left of the board's
+// right edge, and just above the line over the places they name.
+QPoint BoardPictures::labelPosition(Label label, const QImage& picture) const {
+  const QSize shown = logicalSize(picture);
+  if (label == Label::Logo)
+    return {static_cast<int>(size_.boardWidth() - size_.width / 2.0 - shown.width()),
+            static_cast<int>(size_.height / 5.0)};
+  const int row = label == Label::Books ? firstBooksRow : handRow;
+  return {size_.boardWidth() - size_.width - shown.width(), size_.placeTop(row) - 1 - shown.height()};
 }
 
 const QImage& BoardPictures::victoryPict() {
@@ -124,25 +120,6 @@ const QImage& BoardPictures::victoryPict() {
     return assets::drawFamilyMember(assets::Family::Victory, size_.width, ratio_)
         .convertToFormat(boardFormat);
   });
-}
-
-// The labels end one card width (the logo half a card) left of the board's
-// right edge, and just above the line over the places they name.
-QPoint BoardPictures::logoPosition() {
-  return {static_cast<int>(size_.boardWidth() - size_.width / 2.0 - logicalSize(logoPict()).width()),
-          static_cast<int>(size_.height / 5.0)};
-}
-
-QPoint BoardPictures::booksPosition() {
-  const QSize books = logicalSize(booksPict());
-  return {size_.boardWidth() - size_.width - books.width(),
-          size_.placeTop(firstBooksRow) - 1 - books.height()};
-}
-
-QPoint BoardPictures::handPosition() {
-  const QSize hand = logicalSize(handPict());
-  return {size_.boardWidth() - size_.width - hand.width(),
-          size_.placeTop(handRow) - 1 - hand.height()};
 }
 
 // Centred on the 12 x 9 grid, whatever part of it is in play.
@@ -195,8 +172,7 @@ int BoardPictures::facesHeld() const {
 qsizetype BoardPictures::bytesHeld() const {
   qsizetype total = 0;
   for (const QImage& face : faces_) total += face.sizeInBytes();
-  for (const QImage* picture : {&back_, &tapestry_, &logo_, &books_, &hand_, &victory_,
-                                &gridPlace_, &sidePlace_, &legalFrame_})
+  for (const QImage* picture : {&back_, &victory_, &gridPlace_, &sidePlace_, &legalFrame_})
     total += picture->sizeInBytes();
   return total;
 }

@@ -10,7 +10,8 @@ namespace velmoran {
 
 // The pictures the board is drawn with at one card size, for the device
 // pixel ratio of the screen it is shown on: each drawn the first time the
-// board shows it and kept until the size or the ratio changes. A picture
+// board shows it and kept until the size or the ratio changes, but the
+// backdrop, which the board picture keeps. A picture
 // carries the ratio's device pixels to each of its logical ones, so that
 // it is drawn at the screen's own pixels; sizes and positions here are in
 // the board's logical pixels.
@@ -31,16 +32,14 @@ class BoardPictures {
   // outside 1..32 gives the design of the first cell of the backs.
   QImage fetchCardback(int n) const;
 
-  // The panel beside the grid, the three labels with their white left out,
-  // and the banner of a won game.
-  const QImage& tapestry();
-  const QImage& logoPict();
-  const QImage& booksPict();
-  const QImage& handPict();
+  // The panel beside the grid and the three labels on it, with their white
+  // left out, drawn afresh: the board picture keeps them, drawn once.
+  enum class Label { Logo, Books, Hand };
+  QImage drawTapestry() const;
+  QImage drawLabel(Label label) const;
+  QPoint labelPosition(Label label, const QImage& picture) const;
+  // The banner of a won game, centred on the grid.
   const QImage& victoryPict();
-  QPoint logoPosition();
-  QPoint booksPosition();
-  QPoint handPosition();
   QPoint victoryPosition();
 
   // An empty place of the grid, of the hand or books, and the legal-move
@@ -57,14 +56,13 @@ class BoardPictures {
   QImage onBlack(const QImage& card) const;
   QImage framedPlace(const QColor& fill, const QColor& outer, const QColor& inner) const;
   QSize logicalSize(const QImage& picture) const;
-  QImage drawTapestry() const;
 
   CardSize size_{0, 0};
   qreal ratio_ = 1;
   std::array<QImage, 53> faces_;  // by card number; 0 unused
   int backNumber_ = 0;
   QImage back_;
-  QImage tapestry_, logo_, books_, hand_, victory_;
+  QImage victory_;
   QImage gridPlace_, sidePlace_, legalFrame_;
 };
 

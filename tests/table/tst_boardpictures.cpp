@@ -95,11 +95,13 @@ void BoardPicturesTest::picturesAreDrawnAtTheScreensPixels() {
   QCOMPARE(pixelsOf(board, inside), pixelsOf(king, inside.translated(-at)));
 
   BoardPictures& pictures = table.canvas().pictures();
-  for (const QImage* picture :
-       {&pictures.face(1), &pictures.cardback(1), &pictures.tapestry(), &pictures.logoPict(),
-        &pictures.booksPict(), &pictures.handPict(), &pictures.victoryPict(), &pictures.gridPlace(),
-        &pictures.legalFrame()})
-    QCOMPARE(picture->devicePixelRatio(), ratio);
+  using Label = BoardPictures::Label;
+  for (const QImage& picture :
+       {pictures.face(1), pictures.cardback(1), pictures.drawTapestry(),
+        pictures.drawLabel(Label::Logo), pictures.drawLabel(Label::Books),
+        pictures.drawLabel(Label::Hand), pictures.victoryPict(), pictures.gridPlace(),
+        pictures.legalFrame()})
+    QCOMPARE(picture.devicePixelRatio(), ratio);
   QCOMPARE(pictures.face(1).size(), (QSizeF(cards.width, cards.height) * ratio).toSize());
 
   // What the window shows, the picked-up card included, is drawn, not
