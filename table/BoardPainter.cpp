@@ -1,5 +1,7 @@
 #include "table/BoardPainter.h"
 
+#include <array>
+#include <future>
 #include <utility>
 #include <vector>
 
@@ -95,12 +97,20 @@ void BoardPainter::placeEmpty(QPoint origin, int x, int y) {
   put(origin, x < gapColumn ? pictures_.gridPlace() : pictures_.sidePlace());
 }
 
+// The labels are drawn on threads of their own meanwhile, each finished
+// before this returns: drawn one after another they hold a new card size
+// back by as long again as the tapestry.
 void BoardPainter::drawBackdrop() {
-  put(QPoint(size_.tapestryLeft(), 0), pictures_.drawTapestry());
   using Label = BoardPictures::Label;
-  for (const Label label : {Label::Logo, Label::Books, Label::Hand}) {
-    const QImage picture = pictures_.drawLabel(label);
-    put(pictures_.labelPosition(label, picture), picture);
+  constexpr std::array labels{Label::Logo, Label::Books, Label::Hand};
+  std::array<std::future<QImage>, labels.size()> drawn;
+  for (size_t i = 0; i < labels.size(); ++i)
+    drawn[i] = std::async(std::launch::async,
+                          [this, label = labels[i]] { return pictures_.drawLabel(label); });
+  put(QPoint(size_.tapestryLeft(), 0), pictures_.drawTapestry());
+  for (size_t i = 0; i < labels.size(); ++i) {
+    const QImage picture = drawn[i].get();
+    put(pictures_.labelPosition(labels[i], picture), picture);
   }
 }
 
