@@ -7,6 +7,7 @@
 
 #include "tests/table/DesktopScreens.h"
 #include "tests/table/TableFixture.h"
+#include "table/WmainX11.h"
 
 using namespace velmoran;
 
@@ -66,6 +67,12 @@ void ResizingTest::windowManagerOffersOnlyBoardSizes() {
   QCOMPARE(handle.sizeIncrement(), QSize(90, 63));
   QCOMPARE(handle.minimumSize(), smallest);
   QCOMPARE(handle.maximumSize(), smallest + 10 * QSize(90, 63));
+  // The window manager works out the height from the width in device
+  // pixels, truncating, and lands on the board at every step and ratio.
+  const auto [across, down] = x11::stepProportion(QSize(90, 63));
+  for (const int ratio : {1, 2, 3})
+    for (int steps = 1; steps <= 10; ++steps)
+      QCOMPARE(uint64_t(steps) * 90 * ratio * down / across, uint64_t(steps) * 63 * ratio);
 }
 
 void ResizingTest::resizesBeyondTheLargestBoard() {
