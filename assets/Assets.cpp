@@ -4,6 +4,10 @@
 #include <string>
 
 #include "resources/Artwork.h"
+#include "resources/BackPainter.h"
+#include "resources/CardPainter.h"
+#include "resources/Labels.h"
+#include "resources/Panels.h"
 #include "resources/Fonts.h"
 #include "resources/Panels.h"
 
@@ -90,8 +94,40 @@ std::string familyName(Family family, int w) {
 
 }  // namespace
 
-QImage drawFamilyMember(Family family, int w) {
-  return isCardWidth(w) ? art::drawPicture(familyName(family, w)) : QImage();
+QImage drawFamilyMember(Family family, int w, qreal devicePixelRatio) {
+  if (!isCardWidth(w)) return {};
+  if (devicePixelRatio == 1) return art::drawPicture(familyName(family, w));
+  switch (family) {
+    case Family::Deck: return art::drawDeckSheet(w, devicePixelRatio);
+    case Family::Backs: return art::drawBacksSheet(w, devicePixelRatio);
+    case Family::Logo: return art::drawLogoLabel(4 * w, devicePixelRatio);
+    case Family::Books: return art::drawBooksLabel(4 * w, devicePixelRatio);
+    case Family::Hand: return art::drawHandLabel(4 * w, devicePixelRatio);
+    case Family::Victory: return art::drawVictoryBanner(10 * w, devicePixelRatio);
+  }
+  return {};
+}
+
+QImage drawCardFace(int card, int w, qreal devicePixelRatio) {
+  if (!isCardWidth(w)) return {};
+  return art::drawOneCard(w, devicePixelRatio, [card](QPainter& painter, const QRectF& rect) {
+    art::paintCardFace(painter, rect, card);
+  });
+}
+
+QImage drawCardBack(int design, int w, qreal devicePixelRatio) {
+  if (!isCardWidth(w)) return {};
+  return art::drawOneCard(w, devicePixelRatio, [design](QPainter& painter, const QRectF& rect) {
+    art::paintCardBack(painter, rect, design);
+  });
+}
+
+const QImage& tapestryTile(int scale) {
+  if (scale <= 1) return picture("bluetile");
+  static std::map<int, QImage> tiles;
+  QImage& tile = tiles[scale];
+  if (tile.isNull()) tile = art::drawBlueTile(scale);
+  return tile;
 }
 
 void startPreparingPictures() { art::startLoadingFonts(); }

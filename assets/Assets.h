@@ -16,11 +16,22 @@ namespace velmoran::assets {
 const QImage& picture(std::string_view name);
 
 // The picture families for a card width w (40, 45, ..., 90): the sheets at
-// w, the labels at 4w, the banner at 10w. Drawn afresh and not kept, for a
-// caller that keeps only the sizes it uses. Safe on any thread; another
-// width gives an empty picture.
+// w, the labels at 4w, the banner at 10w, drawn at devicePixelRatio device
+// pixels to each logical one. Drawn afresh and not kept, for a caller that
+// keeps only the sizes it uses. Safe on any thread; another width gives an
+// empty picture.
 enum class Family { Deck, Backs, Logo, Books, Hand, Victory };
-QImage drawFamilyMember(Family family, int cardWidth);
+QImage drawFamilyMember(Family family, int cardWidth, qreal devicePixelRatio = 1);
+
+// One card of width w (40, 45, ..., 90) at a device pixel ratio, as the
+// sheets show it: face 1..52, or back design n (see drawCardBack in the
+// artwork). Drawn afresh, not kept; another width gives an empty picture.
+QImage drawCardFace(int card, int cardWidth, qreal devicePixelRatio);
+QImage drawCardBack(int design, int cardWidth, qreal devicePixelRatio);
+
+// The tapestry's tile with scale pixels to each of "bluetile"'s, kept
+// like the named pictures once drawn.
+const QImage& tapestryTile(int scale);
 
 // Starts reading what every picture is drawn with (the typefaces) on
 // another thread, so that the first pictures asked for do not wait for it.

@@ -67,15 +67,14 @@ void paintCardBack(QPainter& p, const QRectF& rect, int design) {
   p.restore();
 }
 
-QImage drawBacksSheet(int cardWidth) {
+QImage drawBacksSheet(int cardWidth, qreal devicePixelRatio) {
   const int w = cardWidth;
   const int h = cardHeightFor(w);
   // The four rows are drawn at once on separate threads, each into a picture
   // of its own: the designs share nothing, and the sheet is drawn while the
   // player resizes the window.
-  auto drawRow = [w, h](int row) {
-    QImage strip(8 * w, h, QImage::Format_ARGB32_Premultiplied);
-    strip.fill(Qt::transparent);
+  auto drawRow = [w, h, devicePixelRatio](int row) {
+    QImage strip = pictureAtRatio(QSize(8 * w, h), devicePixelRatio);
     QPainter p(&strip);
     for (int column = 0; column < 8; ++column) {
       paintCardBack(p, QRectF(column * w, 0, w, h), designAt(column, row));
@@ -85,8 +84,7 @@ QImage drawBacksSheet(int cardWidth) {
   std::array<std::future<QImage>, 4> rows;
   for (int row = 0; row < 4; ++row)
     rows[static_cast<size_t>(row)] = std::async(std::launch::async, drawRow, row);
-  QImage sheet(8 * w, 4 * h, QImage::Format_ARGB32_Premultiplied);
-  sheet.fill(Qt::transparent);
+  QImage sheet = pictureAtRatio(QSize(8 * w, 4 * h), devicePixelRatio);
   QPainter p(&sheet);
   p.setCompositionMode(QPainter::CompositionMode_Source);
   for (int row = 0; row < 4; ++row) p.drawImage(0, row * h, rows[static_cast<size_t>(row)].get());

@@ -14,6 +14,6 @@ void paintCardBack(QPainter& painter, const QRectF& rect, int design);
 
 // The 32 designs in 8 columns by 4 rows of card cells, each design in the
 // cell the card-back list gives it; transparent outside the cards.
-QImage drawBacksSheet(int cardWidth);
+QImage drawBacksSheet(int cardWidth, qreal devicePixelRatio = 1);
 
 }  // namespace velmoran::art

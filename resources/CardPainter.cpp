@@ -124,11 +124,33 @@ void paintCardFace(QPainter& p, const QRectF& rect, int card) {
   p.restore();
 }
 
-QImage drawDeckSheet(int cardWidth) {
+QImage pictureAtRatio(QSize logical, qreal devicePixelRatio) {
+  QImage picture((QSizeF(logical) * devicePixelRatio).toSize(), QImage::Format_ARGB32_Premultiplied);
+  picture.setDevicePixelRatio(devicePixelRatio);
+  picture.fill(Qt::transparent);
+  return picture;
+}
+
+// The card is drawn as a card as many pixels wide as the picture, so that
+// what depends on the size in pixels, such as the small suit signs set
+// pixel by pixel, is chosen for the screen's pixels; it fills the whole
+// picture, with no half pixel at an edge.
+QImage drawOneCard(int cardWidth, qreal devicePixelRatio,
+                   const std::function<void(QPainter&, const QRectF&)>& paint) {
+  QImage card = pictureAtRatio(QSize(cardWidth, cardHeightFor(cardWidth)), devicePixelRatio);
+  card.setDevicePixelRatio(1);
+  {
+    QPainter painter(&card);
+    paint(painter, QRectF(card.rect()));
+  }
+  card.setDevicePixelRatio(devicePixelRatio);
+  return card;
+}
+
+QImage drawDeckSheet(int cardWidth, qreal devicePixelRatio) {
   const int w = cardWidth;
   const int h = cardHeightFor(w);
-  QImage sheet(13 * w, 4 * h, QImage::Format_ARGB32_Premultiplied);
-  sheet.fill(Qt::transparent);
+  QImage sheet = pictureAtRatio(QSize(13 * w, 4 * h), devicePixelRatio);
   QPainter p(&sheet);
   for (int suit = 0; suit < 4; ++suit) {
     for (int rank = 1; rank <= 13; ++rank) {

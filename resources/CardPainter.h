@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <functional>
 
 #include "engine/BoardGeometry.h"
 #include "resources/SuitShapes.h"
@@ -24,6 +25,15 @@ QPainterPath cardOutline(const QRectF& rect);
 
 // All 52 faces in 13 columns (rank 1..13) by 4 rows (suit 0..3) of
 // cardWidth x cardHeightFor(cardWidth) cells, transparent outside the cards.
-QImage drawDeckSheet(int cardWidth);
+QImage drawDeckSheet(int cardWidth, qreal devicePixelRatio = 1);
+
+// A transparent picture of a logical size, devicePixelRatio device pixels
+// to each logical one.
+QImage pictureAtRatio(QSize logical, qreal devicePixelRatio);
+
+// One card of the given width drawn by paint, which fills the rect it is
+// given, at devicePixelRatio device pixels to each logical one.
+QImage drawOneCard(int cardWidth, qreal devicePixelRatio,
+                   const std::function<void(QPainter&, const QRectF&)>& paint);
 
 }  // namespace velmoran::art

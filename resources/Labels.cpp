@@ -50,9 +50,17 @@ QImage keyed(const QImage& drawn) {
   return out;
 }
 
-QImage wordLabel(int width, qreal heightRatio, Face face, const QString& word) {
+// An opaque picture of a logical size at a device pixel ratio.
+QImage opaqueAtRatio(int width, int height, qreal devicePixelRatio) {
+  QImage image((QSizeF(width, height) * devicePixelRatio).toSize(), QImage::Format_RGB32);
+  image.setDevicePixelRatio(devicePixelRatio);
+  return image;
+}
+
+QImage wordLabel(int width, qreal heightRatio, Face face, const QString& word,
+                 qreal devicePixelRatio) {
   const int height = std::max(8, static_cast<int>(std::lround(width * heightRatio)));
-  QImage image(width, height, QImage::Format_RGB32);
+  QImage image = opaqueAtRatio(width, height, devicePixelRatio);
   image.fill(tapestryBlue);
   QPainter p(&image);
   const qreal edge = std::max(1.0, height * 0.045);
@@ -64,26 +72,26 @@ QImage wordLabel(int width, qreal heightRatio, Face face, const QString& word) {
 
 }  // namespace
 
-QImage drawLogoLabel(int width) {
-  return wordLabel(width, 0.3, Face::SerifBold, QStringLiteral("Velmoran"));
+QImage drawLogoLabel(int width, qreal devicePixelRatio) {
+  return wordLabel(width, 0.3, Face::SerifBold, QStringLiteral("Velmoran"), devicePixelRatio);
 }
-QImage drawBooksLabel(int width) {
-  return wordLabel(width, 0.2, Face::SerifBold, QStringLiteral("Books"));
+QImage drawBooksLabel(int width, qreal devicePixelRatio) {
+  return wordLabel(width, 0.2, Face::SerifBold, QStringLiteral("Books"), devicePixelRatio);
 }
-QImage drawHandLabel(int width) {
-  return wordLabel(width, 0.2, Face::SerifBold, QStringLiteral("Hand"));
+QImage drawHandLabel(int width, qreal devicePixelRatio) {
+  return wordLabel(width, 0.2, Face::SerifBold, QStringLiteral("Hand"), devicePixelRatio);
 }
 
-QImage drawVictoryBanner(int width) {
+QImage drawVictoryBanner(int width, qreal devicePixelRatio) {
   const int height = static_cast<int>(std::lround(width * 0.26));
-  QImage image(width, height, QImage::Format_RGB32);
+  QImage image = opaqueAtRatio(width, height, devicePixelRatio);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   QLinearGradient cloth(0, 0, 0, height);
   cloth.setColorAt(0, QColor(150, 14, 30));
   cloth.setColorAt(0.5, QColor(196, 30, 48));
   cloth.setColorAt(1, QColor(110, 8, 22));
-  p.fillRect(image.rect(), cloth);
+  p.fillRect(QRectF(QPointF(0, 0), image.deviceIndependentSize()), cloth);
   // A double gold border.
   const qreal unit = height / 26.0;
   p.setPen(QPen(QColor(236, 190, 70), unit * 1.6));

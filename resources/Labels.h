@@ -8,15 +8,17 @@
 // pixel that should vanish is pure white and no other pixel is.
 namespace velmoran::art {
 
+// Each is drawn at devicePixelRatio device pixels to each logical one.
+
 // The average colour of the tapestry; label edges are smoothed against it,
 // so that they meet the tapestry without a light fringe.
 inline const QColor tapestryBlue(30, 54, 122);
 
-QImage drawLogoLabel(int width);   // "Velmoran"
-QImage drawBooksLabel(int width);  // "Books"
-QImage drawHandLabel(int width);   // "Hand"
+QImage drawLogoLabel(int width, qreal devicePixelRatio = 1);   // "Velmoran"
+QImage drawBooksLabel(int width, qreal devicePixelRatio = 1);  // "Books"
+QImage drawHandLabel(int width, qreal devicePixelRatio = 1);   // "Hand"
 
 // The opaque banner laid over the grid when the game is won.
-QImage drawVictoryBanner(int width);
+QImage drawVictoryBanner(int width, qreal devicePixelRatio = 1);
 
 }  // namespace velmoran::art

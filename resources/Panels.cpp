@@ -55,23 +55,27 @@ QImage drawnAtRatio(QImage& image, QPainter& p, qreal devicePixelRatio) {
 
 }  // namespace
 
-QImage drawBlueTile() {
+QImage drawBlueTile(int scale) {
   using std::numbers::pi;
-  QImage tile(tileSize, tileSize, QImage::Format_RGB32);
-  for (int y = 0; y < tileSize; ++y) {
-    auto* line = reinterpret_cast<QRgb*>(tile.scanLine(y));
-    for (int x = 0; x < tileSize; ++x) {
+  const int size = tileSize * scale;
+  QImage tile(size, size, QImage::Format_RGB32);
+  for (int py = 0; py < size; ++py) {
+    auto* line = reinterpret_cast<QRgb*>(tile.scanLine(py));
+    const qreal y = static_cast<qreal>(py) / scale;
+    for (int px = 0; px < size; ++px) {
+      const qreal x = static_cast<qreal>(px) / scale;
       // Every term repeats a whole number of times across the tile.
       const qreal warp = std::sin(2 * pi * x / 3.0) * 0.5 + 0.5;
       const qreal weft = std::sin(2 * pi * y / 3.0) * 0.5 + 0.5;
-      const qreal thread = ((x / 3 + y / 3) % 2 ? warp : weft) * 0.12;
+      const int threads = static_cast<int>(std::floor(x / 3) + std::floor(y / 3));
+      const qreal thread = (threads % 2 ? warp : weft) * 0.12;
       const qreal diamonds = std::cos(2 * pi * (x + y) / 75.0) + std::cos(2 * pi * (x - y) / 75.0);
       const qreal motif = std::pow(std::max(0.0, diamonds / 2), 6) * 0.35;
       const qreal cloud = wrappedNoise(x, y) * 0.22;
       const qreal light = 0.78 + thread + motif + cloud - 0.2;
-      line[x] = qRgb(std::clamp(static_cast<int>(tapestryBlue.red() * light), 0, 255),
-                     std::clamp(static_cast<int>(tapestryBlue.green() * light), 0, 255),
-                     std::clamp(static_cast<int>(tapestryBlue.blue() * light * 1.02), 0, 255));
+      line[px] = qRgb(std::clamp(static_cast<int>(tapestryBlue.red() * light), 0, 255),
+                      std::clamp(static_cast<int>(tapestryBlue.green() * light), 0, 255),
+                      std::clamp(static_cast<int>(tapestryBlue.blue() * light * 1.02), 0, 255));
     }
   }
   return tile;

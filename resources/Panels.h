@@ -6,7 +6,9 @@ namespace velmoran::art {
 
 // The 150 x 150 blue cloth that tiles the panel beside the grid; its
 // pattern repeats exactly every 150 pixels, so the tiles meet without seams.
-QImage drawBlueTile();
+// At a scale above 1 the same cloth is drawn with that many pixels to each
+// of its own, 150 x scale pixels square.
+QImage drawBlueTile(int scale = 1);
 
 // The backdrop of the about box (500 x 170) and of the splash, which shows
 // its top-left 496 x 132: the name and a fan of cards, with the lower right

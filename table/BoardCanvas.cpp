@@ -1,22 +1,10 @@
 #include "table/BoardCanvas.h"
 
-#include <QThreadPool>
-#include <algorithm>
-
 #include "table/BoardPainter.h"
 #include "table/BoardView.h"
 #include "table/LargeImage.h"
-#include "table/PagesFilledAtOnce.h"
 
 namespace velmoran {
-
-namespace {
-
-constexpr QImage::Format boardFormat = QImage::Format_ARGB32_Premultiplied;
-constexpr QSize largestBoard(CardSize::ofWidth(largestCardWidth).boardWidth(),
-                             CardSize::ofWidth(largestCardWidth).boardHeight());
-
-}  // namespace
 
 BoardCanvas::BoardCanvas(const MainRoutines& game) : game_(game) {}
 
@@ -26,48 +14,23 @@ void BoardCanvas::setView(BoardView* view) {
 }
 
 // A live resize passes many window sizes with the same cards: the board
-// picture is made anew only when the card size changes.
-void BoardCanvas::setCardSize(CardSize cards) {
-  const QSize board(cards.boardWidth(), cards.boardHeight());
-  pictures_.setCardSize(cards);
-  if (offscreenPict_.size() != board) {
+// picture is made anew only when the card size or the ratio changes, with
+// its backdrop. It has memory of its own, given back as soon as a smaller
+// one replaces it.
+void BoardCanvas::setCardSize(CardSize cards, qreal devicePixelRatio) {
+  const QSize board = (QSizeF(cards.boardWidth(), cards.boardHeight()) * devicePixelRatio).toSize();
+  pictures_.setCardSize(cards, devicePixelRatio);
+  if (offscreenPict_.size() != board || offscreenPict_.devicePixelRatio() != devicePixelRatio) {
     surface_ = QImage();
     offscreenPict_ = QImage();
-    offscreenPict_ = boardPicture(board);
-    offscreenPict_.fill(Qt::black);
-    if (view_) fillPagesAhead(cards);
+    offscreenPict_ = largeImage(board, QImage::Format_ARGB32_Premultiplied);
+    offscreenPict_.setDevicePixelRatio(devicePixelRatio);
+    QPainter painter(&offscreenPict_);
+    BoardPainter(painter, pictures_, game_).drawBackdrop();
+    rebuilt_ = false;  // the rebuild that follows draws every other pixel
   }
   surface_ = offscreenPict_;
   target_ = DrawTarget::Offscreen;
-}
-
-// Fresh memory is slow to fill on some systems: every board is drawn in
-// the memory of the largest one the canvas has needed, unless a copy of an
-// earlier board still lives there. The window's board sets aside the
-// largest board's memory at once; its pages are filled in when needed.
-QImage BoardCanvas::boardPicture(QSize board) {
-  const int bytesPerLine = board.width() * 4;
-  if (!memory_ || memory_.use_count() > 1 ||
-      memory_->sizeInBytes() < qsizetype(bytesPerLine) * board.height()) {
-    memory_.reset();
-    memory_ = std::make_shared<QImage>(largeImage(view_ ? largestBoard : board, boardFormat));
-    pagesFilled_ = 0;
-  }
-  return QImage(
-      const_cast<uchar*>(memory_->constBits()), board.width(), board.height(), bytesPerLine,
-      boardFormat, [](void* memory) { delete static_cast<std::shared_ptr<QImage>*>(memory); },
-      new std::shared_ptr<QImage>(memory_));
-}
-
-// The pages the next larger board takes are filled in on another thread,
-// so that a window grown by a step finds them ready.
-void BoardCanvas::fillPagesAhead(CardSize cards) {
-  const CardSize next = CardSize::ofWidth(std::min(cards.width + cardWidthStep, largestCardWidth));
-  const qsizetype bytes = qsizetype(next.boardWidth()) * 4 * next.boardHeight();
-  if (bytes <= pagesFilled_) return;
-  pagesFilled_ = bytes;
-  QThreadPool::globalInstance()->start(
-      [pages = *memory_, bytes] { fillPagesAtOnce(pages, bytes); });
 }
 
 void BoardCanvas::drawOn(QImage& picture, int drawCode, int x, int y) {
@@ -111,13 +74,8 @@ void BoardCanvas::rebuildOffscreen() {
     QPainter painter(&offscreenPict_);
     BoardPainter(painter, pictures_, game_).drawBoard();
   }
-  rebuiltAt_ = cardSize();
-  rebuiltWithOwnPictures_ = picturesDrawn();
+  rebuilt_ = true;
   showBoard();
-}
-
-bool BoardCanvas::boardUpToDate() const {
-  return rebuiltAt_ == cardSize() && rebuiltWithOwnPictures_ == picturesDrawn();
 }
 
 void BoardCanvas::showBoard() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QImage>
-#include <memory>
 
 #include "engine/MainRoutines.h"
 #include "table/BoardPictures.h"
@@ -22,13 +21,13 @@ class BoardCanvas {
   // lands on the window.
   void setView(BoardView* view);
 
-  // A new card size starts from a blank board picture, drawn by the
-  // rebuild that follows.
-  void setCardSize(CardSize cards);
+  // A new card size or device pixel ratio starts from a blank board
+  // picture, drawn by the rebuild that follows. The board picture and the
+  // window surface carry the ratio's device pixels to each logical one.
+  void setCardSize(CardSize cards, qreal devicePixelRatio = 1);
   CardSize cardSize() const { return pictures_.cardSize(); }
+  qreal devicePixelRatio() const { return pictures_.devicePixelRatio(); }
   BoardPictures& pictures() { return pictures_; }
-  // False while a new size is shown with another size's pictures stretched.
-  bool picturesDrawn() const { return pictures_.drawnForSize(); }
 
   const QImage& offscreenPict() const { return offscreenPict_; }
   const QImage& windowSurface() const { return surface_; }
@@ -42,9 +41,9 @@ class BoardCanvas {
   void rebuildOffscreen();
   // The window shows the board picture as it is now.
   void showBoard();
-  // Whether the board picture was drawn at the current card size with the
-  // pictures in use: nothing but a change of the game calls for a rebuild.
-  bool boardUpToDate() const;
+  // Whether the board picture was drawn since it was made for the current
+  // card size and ratio: nothing but a change of the game calls for a rebuild.
+  bool boardUpToDate() const { return rebuilt_; }
 
   // While a card is carried the board picture keeps its place empty:
   // nothing redraws the board until the card is let go.
@@ -52,21 +51,15 @@ class BoardCanvas {
 
  private:
   void drawOn(QImage& picture, int drawCode, int x, int y);
-  QImage boardPicture(QSize board);
-  void fillPagesAhead(CardSize cards);
 
   const MainRoutines& game_;
   BoardPictures pictures_;
   BoardView* view_ = nullptr;
-  std::shared_ptr<QImage> memory_;  // where the board pictures are drawn
-  qsizetype pagesFilled_ = 0;       // how much of it is filled in
   QImage offscreenPict_;
   QImage surface_;  // what the window shows
   DrawTarget target_ = DrawTarget::Offscreen;
   bool held_ = false;
-  // What the last rebuild drew with.
-  CardSize rebuiltAt_{0, 0};
-  bool rebuiltWithOwnPictures_ = false;
+  bool rebuilt_ = false;
 };
 
 }  // namespace velmoran

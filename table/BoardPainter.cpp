@@ -1,5 +1,7 @@
 #include "table/BoardPainter.h"
 
+#include <array>
+#include <future>
 #include <utility>
 #include <vector>
 
@@ -15,8 +17,28 @@ constexpr double dimmedStrength = 1.0 - 120.0 / 255.0;
 
 }  // namespace
 
+// The painter works in device pixels: a picture drawn at a logical point
+// that falls between device pixels would be resampled.
 BoardPainter::BoardPainter(QPainter& painter, BoardPictures& pictures, const MainRoutines& game)
-    : painter_(painter), pictures_(pictures), game_(game), size_(pictures.cardSize()) {}
+    : painter_(painter),
+      pictures_(pictures),
+      game_(game),
+      size_(pictures.cardSize()),
+      ratio_(pictures.devicePixelRatio()) {
+  painter_.setWorldTransform(QTransform::fromScale(1 / ratio_, 1 / ratio_));
+}
+
+QPoint BoardPainter::devicePixel(QPoint logical) const {
+  return {qRound(logical.x() * ratio_), qRound(logical.y() * ratio_)};
+}
+
+QRect BoardPainter::cardArea(QPoint origin) const {
+  return {devicePixel(origin), pictures_.cardPixels()};
+}
+
+void BoardPainter::put(QPoint origin, const QImage& picture) {
+  painter_.drawImage(QRect(devicePixel(origin), picture.size()), picture, picture.rect());
+}
 
 QPoint BoardPainter::placeOrigin(CardSize size, int x, int y) {
   return {size.placeLeft(x), size.placeTop(y)};
@@ -35,7 +57,7 @@ void BoardPainter::placeCard(int drawCode, int x, int y) {
   } else if (drawCode == emptyCode) {
     placeEmpty(origin, x, y);
   } else if (drawCode == highlightCode) {
-    pictures_.draw(painter_, origin, pictures_.legalFrame());
+    put(origin, pictures_.legalFrame());
   } else if (drawCode > dimmedOffset) {
     drawDimmedFace(drawCode - dimmedOffset, origin);
   } else {
@@ -43,19 +65,17 @@ void BoardPainter::placeCard(int drawCode, int x, int y) {
   }
 }
 
-void BoardPainter::drawFace(int card, QPoint origin) {
-  pictures_.drawCard(painter_, origin, card);
-}
+void BoardPainter::drawFace(int card, QPoint origin) { put(origin, pictures_.face(card)); }
 
 void BoardPainter::drawDimmedFace(int card, QPoint origin) {
-  painter_.fillRect(QRect(origin, QSize(size_.width, size_.height)), black);
+  painter_.fillRect(cardArea(origin), black);
   painter_.setOpacity(dimmedStrength);
   drawFace(card, origin);
   painter_.setOpacity(1.0);
 }
 
 void BoardPainter::placeCardBack(QPoint origin) {
-  painter_.drawImage(origin, pictures_.cardback(game_.gCardBackNumber));
+  put(origin, pictures_.cardback(game_.gCardBackNumber));
 }
 
 // The inactive border of the smaller grids is one column or row wide on
@@ -70,26 +90,38 @@ void BoardPainter::placeEmpty(QPoint origin, int x, int y) {
   // Right of the grid only the hand and the books are places; the rest
   // shows the tapestry.
   if (x > gridAreaColumns && y != handRow && y < firstBooksRow) return;
-  const QRect place(origin, QSize(size_.width, size_.height));
   if (outsideActiveGrid(x, y)) {
-    painter_.fillRect(place, inactiveFill);
+    painter_.fillRect(cardArea(origin), inactiveFill);
     return;
   }
-  pictures_.draw(painter_, origin, x < gapColumn ? pictures_.gridPlace() : pictures_.sidePlace());
+  put(origin, x < gapColumn ? pictures_.gridPlace() : pictures_.sidePlace());
+}
+
+// The labels are drawn on threads of their own meanwhile, each finished
+// before this returns: drawn one after another they hold a new card size
+// back by as long again as the tapestry.
+void BoardPainter::drawBackdrop() {
+  using Label = BoardPictures::Label;
+  constexpr std::array labels{Label::Logo, Label::Books, Label::Hand};
+  std::array<std::future<QImage>, labels.size()> drawn;
+  for (size_t i = 0; i < labels.size(); ++i)
+    drawn[i] = std::async(std::launch::async,
+                          [this, label = labels[i]] { return pictures_.drawLabel(label); });
+  put(QPoint(size_.tapestryLeft(), 0), pictures_.drawTapestry());
+  for (size_t i = 0; i < labels.size(); ++i) {
+    const QImage picture = drawn[i].get();
+    put(pictures_.labelPosition(labels[i], picture), picture);
+  }
 }
 
 void BoardPainter::drawBoard() {
-  // Black for the lines between places; every place and the panel are
-  // drawn over it.
-  painter_.fillRect(QRect(0, 0, size_.tapestryLeft(), size_.boardHeight()), black);
-  pictures_.drawTapestry(painter_, QPoint(size_.tapestryLeft(), 0));
-  pictures_.draw(painter_, pictures_.logoPosition(), pictures_.logoPict());
-  pictures_.draw(painter_, pictures_.booksPosition(), pictures_.booksPict());
-  pictures_.draw(painter_, pictures_.handPosition(), pictures_.handPict());
+  // Black for the lines between places; every place is drawn over it.
+  painter_.fillRect(QRect(QPoint(0, 0), devicePixel(QPoint(size_.tapestryLeft(), size_.boardHeight()))),
+                    black);
   for (int x = 1; x < boardColumns; ++x)
     for (int y = 1; y < boardRows; ++y) placeCard(game_.gPlayingGrid[x][y], x, y);
   if (game_.gDimUnplayables) dimUnplayables();
-  if (game_.gVictory) pictures_.draw(painter_, pictures_.victoryPosition(), pictures_.victoryPict());
+  if (game_.gVictory) put(pictures_.victoryPosition(), pictures_.victoryPict());
 }
 
 // Orphans and hand cards that have no legal place anywhere are dimmed.

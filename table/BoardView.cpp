@@ -1,6 +1,5 @@
 #include "table/BoardView.h"
 
-#include <QBackingStore>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -22,17 +21,15 @@ void BoardView::showNow() {
 
 void BoardView::paintEvent(QPaintEvent* event) {
   resizedSincePainted_ = false;
-  // A window that has grown paints into a new backing store, all of it.
-  if (QBackingStore* store = backingStore())
-    if (const auto* pixels = dynamic_cast<const QImage*>(store->paintDevice()))
-      storePages_.fill(*pixels);
   QPainter painter(this);
   const QRect exposed = event->rect();
   QRect board;
   if (surface_ != nullptr && !surface_->isNull()) {
-    board = QRect(origin_, surface_->size());
+    const qreal ratio = surface_->devicePixelRatio();
+    board = QRect(origin_, surface_->deviceIndependentSize().toSize());
     const QRect shown = exposed & board;
-    painter.drawImage(shown.topLeft(), *surface_, shown.translated(-origin_));
+    const QRectF pixels(QPointF(shown.topLeft() - origin_) * ratio, QSizeF(shown.size()) * ratio);
+    painter.drawImage(QRectF(shown), *surface_, pixels);
   }
   for (const QRect& margin : QRegion(exposed).subtracted(board))
     painter.fillRect(margin, Qt::black);
@@ -65,7 +62,7 @@ DragSprite::DragSprite(QWidget* parent) : QWidget(parent) {
 
 void DragSprite::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.drawImage(0, 0, picture_);
+  painter.drawImage(QRectF(rect()), picture_, QRectF(picture_.rect()));
 }
 
 }  // namespace velmoran

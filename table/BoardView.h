@@ -3,8 +3,6 @@
 #include <QImage>
 #include <QWidget>
 
-#include "table/PagesFilledAtOnce.h"
-
 namespace velmoran {
 
 // The main window's central widget. It shows the window surface, a picture
@@ -17,7 +15,7 @@ class BoardView : public QWidget {
   explicit BoardView(QWidget* parent = nullptr);
 
   void setSurface(const QImage* surface) { surface_ = surface; }
-  // Where board pixel (0, 0) lies in the widget.
+  // Where board pixel (0, 0) lies in the widget, in logical pixels.
   void setBoardOrigin(QPoint origin) { origin_ = origin; }
   QPoint boardOrigin() const { return origin_; }
   // Shows part of the surface again, given in board pixels: now, or at the
@@ -46,7 +44,6 @@ class BoardView : public QWidget {
 
   const QImage* surface_ = nullptr;
   QPoint origin_;
-  PagesFilledAtOnce storePages_;
   bool resizedSincePainted_ = false;
 };
 

@@ -7,6 +7,9 @@
 #ifdef __linux__
 #include <sys/mman.h>
 #endif
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <cstdint>
 
 namespace velmoran {
@@ -64,6 +67,12 @@ QImage largeImage(QSize size, QImage::Format format) {
   }
 #endif
   return QImage(size, format);
+}
+
+void giveBackFreedMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
 }
 
 }  // namespace velmoran

@@ -11,4 +11,11 @@ namespace velmoran {
 // QImages. The contents start undefined, as a new QImage's do.
 QImage largeImage(QSize size, QImage::Format format);
 
+// Gives the memory freed by the program back to the system where the
+// allocator kept it for reuse: Qt's own large pictures, such as the
+// window's backing store, are freed into the allocator's pool, which keeps
+// what a larger window used. Walks the whole pool: once a resize has ended,
+// not at every step of it.
+void giveBackFreedMemory();
+
 }  // namespace velmoran

@@ -66,12 +66,14 @@ class Wmain : public QMainWindow {
   void setupGraphics();
   void updateSizes();
   void boardResized();
-  void picturesReady();
   void settleSize();
   void zoom();
+  CardSize cardsFor(QSize room) const;
   QSize roomForBoard() const;
   QSize framedSize(QSize board) const;
   void declareSizes();
+  bool stepInWholePixels() const;
+  void declareStepProportions();
   QSize chromeSize() const;
   void setBoardSize(QSize size);
   void followScreen(QScreen* shownOn);

@@ -63,15 +63,11 @@ void Wmain::boardPressed(QPoint pixel, Qt::MouseButton button, Qt::KeyboardModif
 
 void Wmain::pickUp(QPoint pixel, int card) {
   const CardSize cards = canvas_.cardSize();
-  const BoardPictures& pictures = canvas_.pictures();
   currentDragX = static_cast<int>(pixel.x() - cards.width / 2.0);
   currentDragY = static_cast<int>(pixel.y() - cards.height / 2.0);
   currentDragCard = card;
   lastPointer_ = pixel;
-  {
-    QPainter painter(&PXdrag);
-    pictures.drawCard(painter, QPoint(0, 0), card);
-  }
+  PXdrag = canvas_.pictures().face(card);
   CVdragger->setPicture(PXdrag);
   CVdragger->setGeometry(
       QRect(boardOrigin() + QPoint(currentDragX, currentDragY), QSize(cards.width, cards.height)));

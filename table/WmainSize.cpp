@@ -6,10 +6,12 @@
 #include <QShowEvent>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
+#include <cmath>
 #include <optional>
 #include <utility>
 
 #include "table/BoardView.h"
+#include "table/LargeImage.h"
 #include "table/Wmain.h"
 #include "table/WindowPlacement.h"
 #include "table/WmainX11.h"
@@ -24,7 +26,6 @@ constexpr CardSize largestCards = CardSize::ofWidth(largestCardWidth);
 constexpr std::chrono::milliseconds resizeSettles{250};
 
 constexpr QSize boardSize(CardSize cards) { return {cards.boardWidth(), cards.boardHeight()}; }
-CardSize cardsFor(QSize room) { return cardSizeForWindow(room.width(), room.height()); }
 
 // Each card size's board is the one before it and one step more; the window
 // manager is told the step, so it can only hold evenly spaced sizes.
@@ -64,7 +65,6 @@ void Wmain::setUpResizing() {
   settleTimer_.setInterval(resizeSettles);
   connect(&settleTimer_, &QTimer::timeout, this, &Wmain::settleSize);
   connect(board_, &BoardView::resized, this, &Wmain::boardResized);
-  connect(&canvas_.pictures().cache(), &PictureCache::ready, this, &Wmain::picturesReady);
 }
 
 void Wmain::setupGraphics() {
@@ -72,14 +72,13 @@ void Wmain::setupGraphics() {
   rebuildOffscreen();
 }
 
-// The card size follows the room the window gives the board. Every size
-// change starts from a blank board picture, drawn by the rebuild that
-// follows.
+// The card size follows the room the window gives the board, the pictures
+// the device pixel ratio of its screen. Every change of either starts from
+// a blank board picture, drawn by the rebuild that follows.
 void Wmain::updateSizes() {
-  const CardSize cards = cardSizeForWindow(board_->width(), board_->height());
-  canvas_.setCardSize(cards);
+  const CardSize cards = cardsFor(board_->size());
+  canvas_.setCardSize(cards, board_->devicePixelRatio());
   routines_.setCardSize(cards.width, cards.height);
-  PXdrag = QImage(cards.width, cards.height, QImage::Format_ARGB32_Premultiplied);
   // A window the system keeps maximised is larger than any board; the board
   // sits in its middle, black all round.
   const QSize spare = board_->size() - boardSize(cards);
@@ -94,23 +93,15 @@ void Wmain::updateSizes() {
 // the zoom: that size is not drawn.
 void Wmain::boardResized() {
   if (!InputHold::instance().isBusy() && (!zoomedBoard_ || board_->size() == *zoomedBoard_)) {
-    const CardSize before = canvas_.cardSize();
     updateSizes();
     // With the same cards the board picture is as it was: the window only
     // shows it again at its new size.
-    if (canvas_.cardSize() != before)
-      rebuildOffscreen();
-    else
+    if (canvas_.boardUpToDate())
       updateNow();
+    else
+      rebuildOffscreen();
   }
   settleTimer_.start();
-}
-
-// The pictures of a new size were drawn on another thread: the board
-// shows them in place of the stand-in.
-void Wmain::picturesReady() {
-  if (canvas_.pictures().takeDrawnPictures() && !InputHold::instance().isBusy())
-    rebuildOffscreen();
 }
 
 // Every resize ends with the window closed in on the board of the card
@@ -143,6 +134,7 @@ void Wmain::settleSize() {
     updateNow();
   else
     rebuildOffscreen();
+  giveBackFreedMemory();  // what the sizes passed on the way used
 }
 
 // The window manager's maximise stands for the zoom button. The first zoom
@@ -158,6 +150,17 @@ void Wmain::zoom() {
   showNormal();
   setBoardSize(*zoomedBoard_);
   settleTimer_.start();
+}
+
+// The largest cards whose board the room holds. Where a logical pixel is
+// not a whole number of device pixels, the window system rounds the
+// window's edges to device pixels, and the window it gives back may be a
+// logical pixel short of the board asked for: that is still the board's
+// window, the last line of the board cut by less than a device pixel.
+CardSize Wmain::cardsFor(QSize room) const {
+  const qreal ratio = devicePixelRatio();
+  const int slack = ratio == std::floor(ratio) ? 0 : 1;
+  return cardSizeForWindow(room.width() + slack, room.height() + slack);
 }
 
 // The room a board has on the window's screen: the screen's room for
@@ -180,13 +183,27 @@ QSize Wmain::framedSize(QSize board) const {
 // widths and heights kept in step with each other. A window manager that
 // honours them offers only board sizes while an edge is dragged, and a
 // maximise stops at the largest board.
+// The window manager counts in device pixels. Where a step is not a whole
+// number of them (at 1.25 or 1.5 device pixels to a logical one) the sizes
+// it would offer drift off the boards, one card size lower at every step,
+// so there no step is declared: the edge moves freely and the window closes
+// in on the largest board that fits once it is let go.
 void Wmain::declareSizes() {
   const QSize base = boardSize(smallestCards) + chromeSize();
   setBaseSize(base);
-  setSizeIncrement(boardStep);
+  setSizeIncrement(stepInWholePixels() ? boardStep : QSize(0, 0));
   setMinimumSize(base);
   setMaximumSize(boardSize(largestCards) + chromeSize());
-  x11::keepStepProportions(*this, boardStep);
+  declareStepProportions();
+}
+
+bool Wmain::stepInWholePixels() const {
+  const QSizeF pixels = QSizeF(boardStep) * devicePixelRatio();
+  return pixels == QSizeF(pixels.toSize());
+}
+
+void Wmain::declareStepProportions() {
+  x11::keepStepProportions(*this, stepInWholePixels() ? boardStep : QSize());
 }
 
 // The menu bar above the board.
@@ -211,13 +228,14 @@ void Wmain::setBoardSize(QSize size) {
     resize(client.size());
   } else if (geometry() != client) {
     setGeometry(client);
-    x11::keepStepProportions(*this, boardStep);  // declared again with the new geometry
+    declareStepProportions();  // declared again with the new geometry
   }
   board_->resize(size);
 }
 
-// A window taken to another screen, or whose screen changes its size or
-// its panels, fits itself to the room it now has.
+// A window taken to another screen, or whose screen changes its size, its
+// panels or its scale, fits itself to the room it now has, and its board
+// is drawn for the screen's device pixel ratio.
 void Wmain::followScreen(QScreen* shownOn) {
   disconnect(screenRoom_);
   if (shownOn != nullptr)
@@ -229,7 +247,7 @@ void Wmain::followScreen(QScreen* shownOn) {
 void Wmain::showEvent(QShowEvent* event) {
   declareSizes();
   QMainWindow::showEvent(event);
-  x11::keepStepProportions(*this, boardStep);  // after the declaration that goes with showing
+  declareStepProportions();  // after the declaration that goes with showing
   if (!screenRoom_) followScreen(screen());
   connect(windowHandle(), &QWindow::screenChanged, this, &Wmain::followScreen,
           Qt::UniqueConnection);

@@ -46,10 +46,7 @@ std::optional<bool> mouseButtonHeld() {
 }
 
 // Qt declares the base size, the step and the limits but no proportion; the
-// proportion is added to what Qt declared. The ratio is a hair under the
-// step's own (90 / 63), because a window manager works out one side from
-// the other and truncates: this way it lands on the step, never a pixel
-// short of it.
+// proportion is added to what Qt declared.
 void keepStepProportions(const QWidget& window, QSize step) {
   xcb_connection_t* x = connection();
   if (x == nullptr || window.windowHandle() == nullptr) return;
@@ -63,9 +60,12 @@ void keepStepProportions(const QWidget& window, QSize step) {
     return;
   std::array<uint32_t, hintFields> hints;
   std::memcpy(hints.data(), xcb_get_property_value(declared.get()), sizeof hints);
-  const uint32_t across = step.width() * 1000, down = step.height() * 1001;
-  if ((hints[0] & aspectGiven) && hints[minAspect] == across && hints[minAspect + 1] == down) return;
-  hints[0] |= aspectGiven;
+  const auto [across, down] = stepProportion(step);
+  if (step.isEmpty() ? !(hints[0] & aspectGiven)
+                     : (hints[0] & aspectGiven) && hints[minAspect] == across &&
+                           hints[minAspect + 1] == down)
+    return;
+  hints[0] = step.isEmpty() ? hints[0] & ~aspectGiven : hints[0] | aspectGiven;
   hints[minAspect] = hints[maxAspect] = across;
   hints[minAspect + 1] = hints[maxAspect + 1] = down;
   xcb_change_property(x, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32,
@@ -79,5 +79,10 @@ std::optional<bool> mouseButtonHeld() { return std::nullopt; }
 void keepStepProportions(const QWidget&, QSize) {}
 
 #endif
+
+StepProportion stepProportion(QSize step) {
+  constexpr uint32_t hair = 100'000;  // one part in this many
+  return {static_cast<uint32_t>(step.width()) * hair, static_cast<uint32_t>(step.height()) * (hair + 1)};
+}
 
 }  // namespace velmoran::x11

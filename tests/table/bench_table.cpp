@@ -1,16 +1,13 @@
-// How long the board takes to draw, a whole drop without animation, the
-// pictures of a card size on and off the UI thread, a resize to a size
-// not drawn yet, the memory the pictures of the last sizes hold, and what
-// fresh memory for the largest board costs.
-#include <QSignalSpy>
+// How long the board takes to draw, a whole drop without animation, a
+// new card size from the resize to the board drawn with its pictures, the
+// memory the pictures of a busy board hold, and what fresh memory for the
+// largest board costs.
 #include <QTest>
 
 #include "tests/table/DesktopScreens.h"
 #include "tests/table/TableFixture.h"
-#include "assets/Assets.h"
 #include "table/BoardPictures.h"
 #include "table/LargeImage.h"
-#include "table/SizePictures.h"
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -24,52 +21,52 @@ class TableBenchmark : public QObject {
   void rebuildOffscreen_data();
   void rebuildOffscreen();
   void legalDrop();
-  void sizePicturesOnTheUiThread_data();
-  void sizePicturesOnTheUiThread();
-  void standInOnTheUiThread_data();
-  void standInOnTheUiThread();
-  void sizePicturesOffTheUiThread();
-  void resizeToASizeNotDrawnYet();
-  void picturesHeldAfterVisitingAllSizes();
+  void newCardSize_data();
+  void newCardSize();
+  void resizeToANewCardSize();
+  void picturesOfABusyBoard_data();
+  void picturesOfABusyBoard();
   void largestBoardOnFreshMemory_data();
   void largestBoardOnFreshMemory();
 };
 
 namespace {
 
-void addWidths() {
-  QTest::addColumn<int>("cardWidth");
-  QTest::newRow("w = 40") << 40;
-  QTest::newRow("w = 90") << 90;
-}
-
-// Runs the event loop until the pictures of the current size are shown.
-void waitUntilDrawn(BoardPictures& pictures) {
-  while (!pictures.drawnForSize())
-    if (!pictures.takeDrawnPictures()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-}
-
-}  // namespace
-
-void TableBenchmark::rebuildOffscreen_data() {
-  QTest::addColumn<int>("cardWidth");
-  QTest::newRow("w = 40") << 40;
-  QTest::newRow("w = 90") << 90;
-}
-
 // A busy board: the grid half full, orphans to test, a full hand.
-void TableBenchmark::rebuildOffscreen() {
-  QFETCH(int, cardWidth);
-  Table table({15, 28, 41, 3});
-  const CardSize cards = CardSize::ofWidth(cardWidth);
-  table.window->resize(table.window->size() - table.board()->size() +
-                       QSize(cards.boardWidth(), cards.boardHeight()));
-  QTRY_COMPARE(table.cards(), cards);
-  QTRY_VERIFY(table.canvas().picturesDrawn());  // the size's own, not a stand-in
+void fillBoard(Table& table) {
   for (int x = 1; x <= 12; ++x)
     for (int y = 1; y <= 9; ++y)
       if ((x + y) % 2 == 0) table.game.gPlayingGrid[x][y] = x % 2 == 1 ? 14 : 28;
   table.game.checkForOrphans();
+}
+
+// A board of many different cards: every face of the deck but a few.
+void fillBoardWithTheDeck(Table& table) {
+  int card = 1;
+  for (int y = 1; y <= 4; ++y)
+    for (int x = 1; x <= 12; ++x) table.game.gPlayingGrid[x][y] = card++;
+}
+
+void addSizesAndRatios() {
+  QTest::addColumn<int>("cardWidth");
+  QTest::addColumn<qreal>("ratio");
+  QTest::newRow("w = 40, 1x") << 40 << 1.0;
+  QTest::newRow("w = 90, 1x") << 90 << 1.0;
+  QTest::newRow("w = 40, 2x") << 40 << 2.0;
+  QTest::newRow("w = 90, 2x") << 90 << 2.0;
+}
+
+}  // namespace
+
+void TableBenchmark::rebuildOffscreen_data() { addSizesAndRatios(); }
+
+// The board drawn again with pictures already drawn.
+void TableBenchmark::rebuildOffscreen() {
+  QFETCH(int, cardWidth);
+  QFETCH(qreal, ratio);
+  Table table({15, 28, 41, 3});
+  fillBoard(table);
+  table.canvas().setCardSize(CardSize::ofWidth(cardWidth), ratio);
   QBENCHMARK { table.window->rebuildOffscreen(); }
 }
 
@@ -87,73 +84,56 @@ void TableBenchmark::legalDrop() {
   QCOMPARE(table.at(7, 5), 12);
 }
 
-void TableBenchmark::sizePicturesOnTheUiThread_data() { addWidths(); }
+void TableBenchmark::newCardSize_data() { addSizesAndRatios(); }
 
-// What the UI thread was held for at each new size when it drew them itself.
-void TableBenchmark::sizePicturesOnTheUiThread() {
+// What the UI thread does at a new card size: a new board picture, the
+// pictures it shows drawn, the board drawn. The size alternates with the
+// next one, so every round draws everything anew; the board shows 48
+// different faces.
+void TableBenchmark::newCardSize() {
   QFETCH(int, cardWidth);
-  const QImage bluetile = assets::picture("bluetile");
-  QBENCHMARK { drawSizePictures(CardSize::ofWidth(cardWidth), bluetile); }
-}
-
-// The window starts at the smallest size, which is kept: the next one up
-// stands for it.
-void TableBenchmark::standInOnTheUiThread_data() {
-  QTest::addColumn<int>("cardWidth");
-  QTest::newRow("w = 45") << 45;
-  QTest::newRow("w = 90") << 90;
-}
-
-// What the UI thread does at a new size before its pictures are drawn: the
-// board drawn with another size's pictures, stretched as they are drawn.
-void TableBenchmark::standInOnTheUiThread() {
-  QFETCH(int, cardWidth);
+  QFETCH(qreal, ratio);
+  Table table({49, 50, 51, 52});
+  fillBoardWithTheDeck(table);
   const int neighbour = cardWidth == largestCardWidth ? cardWidth - cardWidthStep
                                                       : cardWidth + cardWidthStep;
-  Table table;
-  table.canvas().setCardSize(CardSize::ofWidth(neighbour));
-  waitUntilDrawn(table.canvas().pictures());
-  table.canvas().setCardSize(CardSize::ofWidth(cardWidth));
-  QVERIFY(!table.canvas().picturesDrawn());
-  QBENCHMARK { table.window->rebuildOffscreen(); }
-}
-
-// From asking for a size not drawn yet to its own pictures in use, drawn
-// on other threads; each size in turn, each one the cache has let go.
-void TableBenchmark::sizePicturesOffTheUiThread() {
-  BoardPictures pictures;
-  pictures.setCardSize(CardSize::ofWidth(smallestCardWidth));
-  int width = smallestCardWidth;
+  bool atWidth = false;
   QBENCHMARK {
-    width = width == largestCardWidth ? smallestCardWidth : width + cardWidthStep;
-    pictures.setCardSize(CardSize::ofWidth(width));
-    waitUntilDrawn(pictures);
+    atWidth = !atWidth;
+    table.canvas().setCardSize(CardSize::ofWidth(atWidth ? cardWidth : neighbour), ratio);
+    table.window->rebuildOffscreen();
   }
 }
 
-// From the resize of the window to the board repainted with the new size's
-// own pictures; each size is one the cache has let go.
-void TableBenchmark::resizeToASizeNotDrawnYet() {
-  Table table;
+// From the resize of the window to the board repainted at the new size,
+// growing and shrinking by one card size in turn, on the screen's ratio.
+void TableBenchmark::resizeToANewCardSize() {
+  Table table({15, 28, 41, 3});
+  fillBoard(table);
   const QSize chrome = table.window->size() - table.board()->size();
   int width = smallestCardWidth;
   QBENCHMARK {
     width = width == largestCardWidth ? smallestCardWidth : width + cardWidthStep;
     const CardSize cards = CardSize::ofWidth(width);
     table.window->resize(chrome + QSize(cards.boardWidth(), cards.boardHeight()));
-    while (table.cards() != cards || !table.canvas().picturesDrawn())
+    while (table.cards() != cards || !table.canvas().boardUpToDate())
       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   }
 }
 
-void TableBenchmark::picturesHeldAfterVisitingAllSizes() {
-  BoardPictures pictures;
-  for (int width = smallestCardWidth; width <= largestCardWidth; width += cardWidthStep) {
-    pictures.setCardSize(CardSize::ofWidth(width));
-    waitUntilDrawn(pictures);
-  }
-  QCOMPARE(pictures.cache().sizesHeld(), 1 + PictureCache::othersKept);
-  QTest::setBenchmarkResult(static_cast<qreal>(pictures.cache().bytesHeld()),
+void TableBenchmark::picturesOfABusyBoard_data() { addSizesAndRatios(); }
+
+// The memory the pictures of a board showing 48 faces, backs and the
+// banner hold, besides the board picture itself.
+void TableBenchmark::picturesOfABusyBoard() {
+  QFETCH(int, cardWidth);
+  QFETCH(qreal, ratio);
+  Table table({cardBackCode, 50, 51, 52});
+  fillBoardWithTheDeck(table);
+  table.game.gVictory = true;
+  table.canvas().setCardSize(CardSize::ofWidth(cardWidth), ratio);
+  table.window->rebuildOffscreen();
+  QTest::setBenchmarkResult(static_cast<qreal>(table.canvas().pictures().bytesHeld()),
                             QTest::BytesAllocated);
 }
 

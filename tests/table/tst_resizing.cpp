@@ -7,6 +7,7 @@
 
 #include "tests/table/DesktopScreens.h"
 #include "tests/table/TableFixture.h"
+#include "table/WmainX11.h"
 
 using namespace velmoran;
 
@@ -66,6 +67,12 @@ void ResizingTest::windowManagerOffersOnlyBoardSizes() {
   QCOMPARE(handle.sizeIncrement(), QSize(90, 63));
   QCOMPARE(handle.minimumSize(), smallest);
   QCOMPARE(handle.maximumSize(), smallest + 10 * QSize(90, 63));
+  // The window manager works out the height from the width in device
+  // pixels, truncating, and lands on the board at every step and ratio.
+  const auto [across, down] = x11::stepProportion(QSize(90, 63));
+  for (const int ratio : {1, 2, 3})
+    for (int steps = 1; steps <= 10; ++steps)
+      QCOMPARE(uint64_t(steps) * 90 * ratio * down / across, uint64_t(steps) * 63 * ratio);
 }
 
 void ResizingTest::resizesBeyondTheLargestBoard() {
@@ -128,18 +135,17 @@ void ResizingTest::marginsOfAWindowKeptLargerAreBlack() {
     QCOMPARE(shown.pixel(corner) & 0xffffff, 0u);
 }
 
-// A smaller board is drawn in the larger board's memory, but never over a
-// copy of the larger board that is still in use.
+// A copy of the larger board still in use is never drawn over by a smaller
+// one.
 void ResizingTest::aCopyOfTheBoardOutlivesAShrink() {
   testing::Table table;
   Wmain& window = *table.window;
   window.resize(QSize(919, 640) + chromeOf(window));
   QTRY_COMPARE(window.canvas().offscreenPict().size(), QSize(919, 640));
-  QTRY_VERIFY(window.canvas().picturesDrawn());
   const QImage kept = window.canvas().offscreenPict();
   const QImage asItWas = kept.copy();
   window.resize(QSize(739, 514) + chromeOf(window));
-  QTRY_VERIFY(window.canvas().picturesDrawn() && window.canvas().cardSize() == CardSize({40, 56}));
+  QTRY_COMPARE(window.canvas().cardSize(), CardSize({40, 56}));
   QCOMPARE(kept, asItWas);
 }
 
