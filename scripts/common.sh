@@ -11,9 +11,10 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libxcb1-dev
           libxkbcommon-dev libgl-dev libpulse-dev fonts-dejavu-core qt6-wayland)
 # What the tests need besides. xvfb: the start-up tests run the game on an
-# X server; weston: one runs it on a Wayland compositor. desktop-file-utils
-# and appstream check the launcher and the metainfo that are installed.
-test_packages=(libgtest-dev xvfb weston desktop-file-utils appstream)
+# X server, and xdotool plays it there; weston: one runs it on a Wayland
+# compositor. desktop-file-utils and appstream check the launcher and the
+# metainfo that are installed.
+test_packages=(libgtest-dev xvfb xdotool weston desktop-file-utils appstream)
 
 # apt's own output goes here; the scripts show only its errors.
 apt_log="$root/build/apt-get.log"

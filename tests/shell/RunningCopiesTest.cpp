@@ -527,9 +527,9 @@ class RunningCopiesTest : public QObject {
   // animation: the file was written in time, with the game before the move
   // under way or the one that move, cut short, left: a new game's shuffle
   // after an Undo, a win's book removal and fanfare, the flash of an orphan.
-  // VELMORAN_SESSION_END_RUNS runs each that many times, and adds a display
-  // that goes away while the window is being resized, where the drawing
-  // thread of the card pictures may still crash the exit.
+  // Or the display goes away while the window is being resized, in the
+  // middle of drawing a new size: the exit must not crash on the way out.
+  // VELMORAN_SESSION_END_RUNS runs each that many times.
   void theLastFinishedMoveIsSavedHoweverTheSessionEnds_data() {
     QTest::addColumn<QString>("ending");
     QTest::addColumn<QString>("game");
@@ -541,7 +541,6 @@ class RunningCopiesTest : public QObject {
         {"signal, in a shuffle", "moves", true},  {"signal, in a win", "win", true},
         {"signal, in an orphan flash", "orphan", true}, {"display, in a resize storm", "moves", false}};
     for (const auto& [ending, game, animated] : endings) {
-      if (!asked && QByteArray(ending).endsWith("storm")) continue;
       for (int run = 1; run <= qMax(1, asked); ++run)
         QTest::addRow("%s, run %d", ending, run) << QString(ending) << QString(game) << animated;
     }
