@@ -97,9 +97,9 @@ void BoardPainter::placeEmpty(QPoint origin, int x, int y) {
   put(origin, x < gapColumn ? pictures_.gridPlace() : pictures_.sidePlace());
 }
 
-// The labels are drawn on threads of their own meanwhile, each finished
-// before this returns: drawn one after another they hold a new card size
-// back by as long again as the tapestry.
+// The labels, and the faces the board shows, are drawn on threads of their
+// own meanwhile, each finished before this returns: drawn one after another
+// they hold a new card size back by several times as long as the tapestry.
 void BoardPainter::drawBackdrop() {
   using Label = BoardPictures::Label;
   constexpr std::array labels{Label::Logo, Label::Books, Label::Hand};
@@ -107,14 +107,24 @@ void BoardPainter::drawBackdrop() {
   for (size_t i = 0; i < labels.size(); ++i)
     drawn[i] = std::async(std::launch::async,
                           [this, label = labels[i]] { return pictures_.drawLabel(label); });
+  auto faces = std::async(std::launch::async, [this] { pictures_.drawFaces(facesShown()); });
   put(QPoint(size_.tapestryLeft(), 0), pictures_.drawTapestry());
   for (size_t i = 0; i < labels.size(); ++i) {
     const QImage picture = drawn[i].get();
     put(pictures_.labelPosition(labels[i], picture), picture);
   }
+  faces.get();
+}
+
+std::vector<int> BoardPainter::facesShown() const {
+  std::vector<int> cards;
+  for (int x = 1; x < boardColumns; ++x)
+    for (int y = 1; y < boardRows; ++y) cards.push_back(game_.gPlayingGrid[x][y]);
+  return cards;
 }
 
 void BoardPainter::drawBoard() {
+  pictures_.drawFaces(facesShown());
   // Black for the lines between places; every place is drawn over it.
   painter_.fillRect(QRect(QPoint(0, 0), devicePixel(QPoint(size_.tapestryLeft(), size_.boardHeight()))),
                     black);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPainter>
+#include <vector>
 
 #include "engine/MainRoutines.h"
 #include "table/BoardPictures.h"
@@ -42,6 +43,8 @@ class BoardPainter {
   void drawDimmedFace(int card, QPoint origin);
   void dimUnplayables();
   bool outsideActiveGrid(int x, int y) const;
+  // What the board holds, of which the cards are drawn as faces.
+  std::vector<int> facesShown() const;
 
   QPainter& painter_;
   BoardPictures& pictures_;
