@@ -30,10 +30,11 @@ QImage whiteLeftOut(const QImage& label) {
   return result;
 }
 
-// A thread is worth starting for a few faces; past four, more threads
-// gain little on a busy desktop.
+// A thread is worth starting for a few faces; past three the faces of a
+// new size are done before the labels drawn beside them, and more gain
+// nothing (bench_table newCardSize).
 constexpr size_t facesPerThread = 4;
-constexpr size_t maxThreads = 4;
+constexpr size_t maxThreads = 3;
 
 const QImage& drawnOnce(QImage& kept, auto draw) {
   if (kept.isNull()) kept = draw();
