@@ -10,53 +10,62 @@ BoardCanvas::BoardCanvas(const MainRoutines& game) : game_(game) {}
 
 void BoardCanvas::setView(BoardView* view) {
   view_ = view;
-  view_->setSurface(&surface_);
+  view_->setCanvas(this);
 }
 
-// A live resize passes many window sizes with the same cards: the board
-// picture is made anew only when the card size or the ratio changes, with
-// its backdrop. It has memory of its own, given back as soon as a smaller
-// one replaces it.
+// A live resize passes many window sizes with the same cards: the backdrop
+// is drawn anew only when the card size or the ratio changes. It has memory
+// of its own, given back as soon as another replaces it.
 void BoardCanvas::setCardSize(CardSize cards, qreal devicePixelRatio) {
-  const QSize board = (QSizeF(cards.boardWidth(), cards.boardHeight()) * devicePixelRatio).toSize();
-  pictures_.setCardSize(cards, devicePixelRatio);
-  if (offscreenPict_.size() != board || offscreenPict_.devicePixelRatio() != devicePixelRatio) {
-    surface_ = QImage();
-    offscreenPict_ = QImage();
-    offscreenPict_ = largeImage(board, QImage::Format_ARGB32_Premultiplied);
-    offscreenPict_.setDevicePixelRatio(devicePixelRatio);
-    QPainter painter(&offscreenPict_);
-    BoardPainter(painter, pictures_, game_).drawBackdrop();
-    rebuilt_ = false;  // the rebuild that follows draws every other pixel
+  if (cards != cardSize() || devicePixelRatio != this->devicePixelRatio() || backdrop_.isNull()) {
+    pictures_.setCardSize(cards, devicePixelRatio);
+    const QSizeF panel(cards.tapestryWidth(), cards.boardHeight());
+    backdrop_ = QImage();
+    backdrop_ = largeImage((panel * devicePixelRatio).toSize(), QImage::Format_RGB32);
+    backdrop_.setDevicePixelRatio(devicePixelRatio);
+    QPainter painter(&backdrop_);
+    BoardPainter(painter, pictures_, game_, QPoint(-cards.tapestryLeft(), 0)).drawBackdrop();
+    rebuilt_ = false;  // the rebuild that follows draws the board
   }
-  surface_ = offscreenPict_;
+  windowOwn_ = false;
   target_ = DrawTarget::Offscreen;
 }
 
-void BoardCanvas::drawOn(QImage& picture, int drawCode, int x, int y) {
+QImage BoardCanvas::drawn(const BoardLayer& layer) const {
+  const CardSize cards = cardSize();
+  const QSize board(cards.boardWidth(), cards.boardHeight());
+  QImage picture((QSizeF(board) * devicePixelRatio()).toSize(), QImage::Format_ARGB32_Premultiplied);
+  picture.setDevicePixelRatio(devicePixelRatio());
   QPainter painter(&picture);
-  BoardPainter(painter, pictures_, game_).placeCard(drawCode, x, y);
+  BoardPainter(painter, pictures_, game_).paint(layer, backdrop_, QRect(QPoint(0, 0), board));
+  return picture;
+}
+
+QImage BoardCanvas::offscreenPict() const { return drawn(board_); }
+
+QImage BoardCanvas::windowSurface() const { return drawn(shown()); }
+
+void BoardCanvas::paintSurface(QPainter& painter, const QRect& area, QPoint origin) {
+  BoardPainter(painter, pictures_, game_, origin).paint(shown(), backdrop_, area);
 }
 
 // Drawing on the window lasts until the board is shown again. Drawing into
-// the board picture shows on the window too at its next repaint, as the
-// window shows the board picture wherever no animation has drawn over it.
+// the board picture shows on the window too, as the window shows the board
+// picture wherever no animation has drawn over it.
 void BoardCanvas::placeCard(int drawCode, int x, int y) {
+  if (x == gapColumn) return;
   const CardSize cards = cardSize();
   const QRect place(BoardPainter::placeOrigin(cards, x, y), QSize(cards.width, cards.height));
   if (target_ == DrawTarget::Window) {
-    drawOn(surface_, drawCode, x, y);
+    if (!windowOwn_) window_ = board_;
+    windowOwn_ = true;
+    window_.draw(drawCode, x, y);
     // An animation pauses after its draws: each must be seen before that.
     if (view_) view_->repaintBoard(place);
     return;
   }
-  const bool showingBoard = surface_.constBits() == offscreenPict_.constBits();
-  if (showingBoard) surface_ = QImage();  // draw the shared picture once, in place
-  drawOn(offscreenPict_, drawCode, x, y);
-  if (showingBoard)
-    surface_ = offscreenPict_;
-  else
-    drawOn(surface_, drawCode, x, y);
+  board_.draw(drawCode, x, y);
+  if (windowOwn_) window_.draw(drawCode, x, y);
   // Shown at the next turn of the event loop, such as the wait for a sound:
   // a card put back after a refused drop is seen in its place at once.
   if (view_) view_->updateBoard(place);
@@ -69,17 +78,17 @@ void BoardCanvas::updateNow() {
 void BoardCanvas::rebuildOffscreen() {
   if (held_) return;
   target_ = DrawTarget::Offscreen;
-  surface_ = QImage();  // so the board picture is drawn in place, not copied first
-  {
-    QPainter painter(&offscreenPict_);
-    BoardPainter(painter, pictures_, game_).drawBoard();
-  }
+  board_ = BoardLayer::of(game_);
+  // What the board shows is drawn now, the faces on a few threads at once,
+  // not one by one as the window paints them.
+  pictures_.drawFaces(board_.cards());
+  if (board_.victory) pictures_.victoryPict();
   rebuilt_ = true;
   showBoard();
 }
 
 void BoardCanvas::showBoard() {
-  surface_ = offscreenPict_;
+  windowOwn_ = false;
   updateNow();
 }
 

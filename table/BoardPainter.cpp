@@ -17,19 +17,60 @@ constexpr double dimmedStrength = 1.0 - 120.0 / 255.0;
 
 }  // namespace
 
+// A face or a dimmed face covers its place whole: what was drawn there
+// before no longer shows. Anything else may let some of it through.
+void BoardLayer::draw(int drawCode, int x, int y) {
+  std::vector<int>& codes = places[static_cast<size_t>(x)][static_cast<size_t>(y)];
+  const int card = drawCode > dimmedOffset ? drawCode - dimmedOffset : drawCode;
+  if (card >= 1 && card <= 52) codes.clear();
+  codes.push_back(drawCode);
+}
+
+std::vector<int> BoardLayer::cards() const {
+  std::vector<int> shown;
+  for (const auto& column : places)
+    for (const auto& codes : column)
+      for (const int code : codes) shown.push_back(code > dimmedOffset ? code - dimmedOffset : code);
+  return shown;
+}
+
+BoardLayer BoardLayer::of(const MainRoutines& game) {
+  BoardLayer layer;
+  for (int x = 1; x < boardColumns; ++x)
+    for (int y = 1; y < boardRows; ++y) layer.draw(game.gPlayingGrid[x][y], x, y);
+  // Orphans and hand cards that have no legal place anywhere are dimmed.
+  // Every orphan is checked, however many there are.
+  if (game.gDimUnplayables) {
+    std::vector<std::pair<int, int>> candidates;
+    for (int x = 1; x < boardColumns; ++x)
+      for (int y = 1; y < boardRows; ++y)
+        if (game.isOrphan(x, y)) candidates.emplace_back(x, y);
+    for (int x = firstHandColumn; x <= lastHandColumn; ++x) candidates.emplace_back(x, handRow);
+    for (const auto& [x, y] : candidates) {
+      const int code = game.gPlayingGrid[x][y];
+      if (code == emptyCode || code == cardBackCode) continue;
+      if (!game.hasLegalPlace(code)) layer.draw(code + dimmedOffset, x, y);
+    }
+  }
+  layer.victory = game.gVictory;
+  return layer;
+}
+
 // The painter works in device pixels: a picture drawn at a logical point
 // that falls between device pixels would be resampled.
-BoardPainter::BoardPainter(QPainter& painter, BoardPictures& pictures, const MainRoutines& game)
+BoardPainter::BoardPainter(QPainter& painter, BoardPictures& pictures, const MainRoutines& game,
+                           QPoint origin)
     : painter_(painter),
       pictures_(pictures),
       game_(game),
       size_(pictures.cardSize()),
-      ratio_(pictures.devicePixelRatio()) {
+      ratio_(pictures.devicePixelRatio()),
+      origin_(qRound(origin.x() * ratio_), qRound(origin.y() * ratio_)) {
   painter_.setWorldTransform(QTransform::fromScale(1 / ratio_, 1 / ratio_));
 }
 
 QPoint BoardPainter::devicePixel(QPoint logical) const {
-  return {qRound(logical.x() * ratio_), qRound(logical.y() * ratio_)};
+  return QPoint(qRound(logical.x() * ratio_), qRound(logical.y() * ratio_)) + origin_;
 }
 
 QRect BoardPainter::cardArea(QPoint origin) const {
@@ -97,9 +138,9 @@ void BoardPainter::placeEmpty(QPoint origin, int x, int y) {
   put(origin, x < gapColumn ? pictures_.gridPlace() : pictures_.sidePlace());
 }
 
-// The labels are drawn on threads of their own meanwhile, each finished
-// before this returns: drawn one after another they hold a new card size
-// back by as long again as the tapestry.
+// The labels, and the faces the board shows, are drawn on threads of their
+// own meanwhile, each finished before this returns: drawn one after another
+// they hold a new card size back by several times as long as the tapestry.
 void BoardPainter::drawBackdrop() {
   using Label = BoardPictures::Label;
   constexpr std::array labels{Label::Logo, Label::Books, Label::Hand};
@@ -107,37 +148,45 @@ void BoardPainter::drawBackdrop() {
   for (size_t i = 0; i < labels.size(); ++i)
     drawn[i] = std::async(std::launch::async,
                           [this, label = labels[i]] { return pictures_.drawLabel(label); });
+  auto faces = std::async(std::launch::async, [this] { pictures_.drawFaces(facesShown()); });
   put(QPoint(size_.tapestryLeft(), 0), pictures_.drawTapestry());
   for (size_t i = 0; i < labels.size(); ++i) {
     const QImage picture = drawn[i].get();
     put(pictures_.labelPosition(labels[i], picture), picture);
   }
+  faces.get();
 }
 
-void BoardPainter::drawBoard() {
-  // Black for the lines between places; every place is drawn over it.
-  painter_.fillRect(QRect(QPoint(0, 0), devicePixel(QPoint(size_.tapestryLeft(), size_.boardHeight()))),
-                    black);
+std::vector<int> BoardPainter::facesShown() const {
+  std::vector<int> cards;
   for (int x = 1; x < boardColumns; ++x)
-    for (int y = 1; y < boardRows; ++y) placeCard(game_.gPlayingGrid[x][y], x, y);
-  if (game_.gDimUnplayables) dimUnplayables();
-  if (game_.gVictory) put(pictures_.victoryPosition(), pictures_.victoryPict());
+    for (int y = 1; y < boardRows; ++y) cards.push_back(game_.gPlayingGrid[x][y]);
+  return cards;
 }
 
-// Orphans and hand cards that have no legal place anywhere are dimmed.
-// Every orphan is checked, however many there are.
-void BoardPainter::dimUnplayables() {
-  std::vector<std::pair<int, int>> candidates;
+// Places are painted only where they meet the area: a repaint of one place
+// paints that place.
+void BoardPainter::paint(const BoardLayer& layer, const QImage& backdrop, const QRect& area) {
+  std::vector<int> codes;
+  const auto meets = [&](int x, int y) {
+    return QRect(placeOrigin(size_, x, y), QSize(size_.width, size_.height)).intersects(area);
+  };
   for (int x = 1; x < boardColumns; ++x)
     for (int y = 1; y < boardRows; ++y)
-      if (game_.isOrphan(x, y)) candidates.emplace_back(x, y);
-  for (int x = firstHandColumn; x <= lastHandColumn; ++x) candidates.emplace_back(x, handRow);
-
-  for (const auto& [x, y] : candidates) {
-    const int code = game_.gPlayingGrid[x][y];
-    if (code == emptyCode || code == cardBackCode) continue;
-    if (!game_.hasLegalPlace(code)) placeCard(code + dimmedOffset, x, y);
-  }
+      if (meets(x, y))
+        for (const int code : layer.places[size_t(x)][size_t(y)]) codes.push_back(code > dimmedOffset ? code - dimmedOffset : code);
+  pictures_.drawFaces(codes);
+  // Black for the lines between places, and the panel's first column;
+  // every place is drawn over it.
+  put(QPoint(size_.tapestryLeft(), 0), backdrop);
+  painter_.fillRect(
+      QRect(devicePixel(QPoint(0, 0)), devicePixel(QPoint(size_.tapestryLeft(), size_.boardHeight()))),
+      black);
+  for (int x = 1; x < boardColumns; ++x)
+    for (int y = 1; y < boardRows; ++y)
+      if (meets(x, y))
+        for (const int code : layer.places[size_t(x)][size_t(y)]) placeCard(code, x, y);
+  if (layer.victory) put(pictures_.victoryPosition(), pictures_.victoryPict());
 }
 
 }  // namespace velmoran

@@ -2,7 +2,9 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <future>
 
 #include "assets/Assets.h"
 #include "table/LargeImage.h"
@@ -27,6 +29,12 @@ QImage whiteLeftOut(const QImage& label) {
   }
   return result;
 }
+
+// A thread is worth starting for a few faces; past three the faces of a
+// new size are done before the labels drawn beside them, and more gain
+// nothing (bench_table newCardSize).
+constexpr size_t facesPerThread = 4;
+constexpr size_t maxThreads = 3;
 
 const QImage& drawnOnce(QImage& kept, auto draw) {
   if (kept.isNull()) kept = draw();
@@ -60,9 +68,33 @@ QImage BoardPictures::onBlack(const QImage& card) const {
   return laid;
 }
 
+QImage BoardPictures::drawFace(int card) const {
+  return onBlack(assets::drawCardFace(card, size_.width, ratio_));
+}
+
 const QImage& BoardPictures::face(int card) {
   QImage& kept = faces_[static_cast<size_t>(std::clamp(card, 0, 52))];
-  return drawnOnce(kept, [&] { return onBlack(assets::drawCardFace(card, size_.width, ratio_)); });
+  return drawnOnce(kept, [&] { return drawFace(card); });
+}
+
+// Each thread takes the next face left, so that a slow face holds up no
+// other; each writes only the faces it took.
+void BoardPictures::drawFaces(const std::vector<int>& cards) {
+  std::vector<int> missing;
+  for (const int card : cards)
+    if (card >= 1 && card <= 52 && faces_[static_cast<size_t>(card)].isNull() &&
+        std::find(missing.begin(), missing.end(), card) == missing.end())
+      missing.push_back(card);
+  std::atomic<size_t> next = 0;
+  const auto drawSome = [&] {
+    for (size_t i = next++; i < missing.size(); i = next++)
+      faces_[static_cast<size_t>(missing[i])] = drawFace(missing[i]);
+  };
+  const auto threads = std::min<size_t>(missing.size() / facesPerThread, maxThreads);
+  std::vector<std::future<void>> helpers;
+  for (size_t i = 1; i < threads; ++i) helpers.push_back(std::async(std::launch::async, drawSome));
+  drawSome();
+  for (auto& helper : helpers) helper.get();
 }
 
 const QImage& BoardPictures::cardback(int n) {

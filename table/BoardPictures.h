@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPoint>
 #include <array>
+#include <vector>
 
 #include "table/CardSize.h"
 
@@ -27,6 +28,9 @@ class BoardPictures {
   // Card faces (1..52) and backs are opaque cards on black; only the back
   // last asked for is kept.
   const QImage& face(int card);
+  // The faces of these cards not drawn yet, drawn on a few threads at once,
+  // all finished before it returns: a new size needs a board's worth.
+  void drawFaces(const std::vector<int>& cards);
   const QImage& cardback(int n);
   // Card back design n with its corners transparent, drawn afresh; a number
   // outside 1..32 gives the design of the first cell of the backs.
@@ -54,6 +58,7 @@ class BoardPictures {
 
  private:
   QImage onBlack(const QImage& card) const;
+  QImage drawFace(int card) const;
   QImage framedPlace(const QColor& fill, const QColor& outer, const QColor& inner) const;
   QSize logicalSize(const QImage& picture) const;
 

@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "table/BoardCanvas.h"
+
 namespace velmoran {
 
 BoardView::BoardView(QWidget* parent) : QWidget(parent) {
@@ -24,12 +26,11 @@ void BoardView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QRect exposed = event->rect();
   QRect board;
-  if (surface_ != nullptr && !surface_->isNull()) {
-    const qreal ratio = surface_->devicePixelRatio();
-    board = QRect(origin_, surface_->deviceIndependentSize().toSize());
+  if (canvas_ != nullptr && canvas_->cardSize().width > 0) {
+    const CardSize cards = canvas_->cardSize();
+    board = QRect(origin_, QSize(cards.boardWidth(), cards.boardHeight()));
     const QRect shown = exposed & board;
-    const QRectF pixels(QPointF(shown.topLeft() - origin_) * ratio, QSizeF(shown.size()) * ratio);
-    painter.drawImage(QRectF(shown), *surface_, pixels);
+    if (!shown.isEmpty()) canvas_->paintSurface(painter, shown.translated(-origin_), origin_);
   }
   for (const QRect& margin : QRegion(exposed).subtracted(board))
     painter.fillRect(margin, Qt::black);

@@ -5,16 +5,17 @@
 
 namespace velmoran {
 
-// The main window's central widget. It shows the window surface, a picture
-// of the board, and is black wherever the board does not reach; it never
-// draws the board itself. Its mouse events and size changes are handed on
+class BoardCanvas;
+
+// The main window's central widget. It shows the window surface, which
+// the canvas paints, and is black wherever the board does not reach. Its mouse events and size changes are handed on
 // in board pixels.
 class BoardView : public QWidget {
   Q_OBJECT
  public:
   explicit BoardView(QWidget* parent = nullptr);
 
-  void setSurface(const QImage* surface) { surface_ = surface; }
+  void setCanvas(BoardCanvas* canvas) { canvas_ = canvas; }
   // Where board pixel (0, 0) lies in the widget, in logical pixels.
   void setBoardOrigin(QPoint origin) { origin_ = origin; }
   QPoint boardOrigin() const { return origin_; }
@@ -42,7 +43,7 @@ class BoardView : public QWidget {
  private:
   QPoint toBoard(const QMouseEvent* event) const;
 
-  const QImage* surface_ = nullptr;
+  BoardCanvas* canvas_ = nullptr;
   QPoint origin_;
   bool resizedSincePainted_ = false;
 };

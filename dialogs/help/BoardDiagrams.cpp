@@ -29,26 +29,17 @@ struct Placed {
   int x, y, code;
 };
 
-// The card width with pictures closest to the smallest cards' at a ratio.
-int cardWidthAt(qreal devicePixelRatio) {
-  const int steps = static_cast<int>(
-      std::lround((smallestCardWidth * devicePixelRatio - smallestCardWidth) / cardWidthStep));
-  return std::clamp(smallestCardWidth + steps * cardWidthStep, smallestCardWidth, largestCardWidth);
-}
-
-// A sample position on a board of its own, drawn with the cards that are
-// the smallest cards' size at a device pixel ratio. Pictures cut from it
-// carry the ratio its cards are drawn at, and places are given in logical
-// pixels.
+// A sample position on a board of its own, drawn with the smallest cards
+// at a device pixel ratio. Pictures cut from it carry that ratio, and
+// places are given in logical pixels.
 class SampleBoard {
  public:
-  explicit SampleBoard(qreal devicePixelRatio)
-      : ratio_(cardWidthAt(devicePixelRatio) / static_cast<qreal>(smallestCardWidth)) {
+  explicit SampleBoard(qreal devicePixelRatio) {
     routines_.setAllDefaults();
     routines_.gDimUnplayables = false;
     routines_.gDeckPtr = 21;
     routines_.gGameCounts = true;
-    canvas_.setCardSize(CardSize::ofWidth(cardWidthAt(devicePixelRatio)));
+    canvas_.setCardSize(CardSize::ofWidth(smallestCardWidth), devicePixelRatio);
   }
 
   MainRoutines& routines() { return routines_; }
@@ -71,27 +62,31 @@ class SampleBoard {
 
   // Board places fromX..toX by fromY..toY, with the lines around them.
   QImage cut(QRect places) const {
-    QImage picture = canvas_.offscreenPict().copy(pixels(places).adjusted(-1, -1, 1, 1));
-    picture.setDevicePixelRatio(ratio_);
+    const qreal ratio = canvas_.devicePixelRatio();
+    const QRectF area = around(places);
+    const QPoint from = (area.topLeft() * ratio).toPoint();
+    const QPoint to = (area.bottomRight() * ratio).toPoint();
+    QImage picture = canvas_.offscreenPict().copy(QRect(from, QSize(to.x() - from.x(), to.y() - from.y())));
+    picture.setDevicePixelRatio(ratio);
     return picture;
   }
 
   // Where a place lies in a picture cut from the board at `from`.
   QRectF placeIn(QRect from, int x, int y) const {
-    const QRect inCut =
-        pixels(QRect(x, y, 1, 1)).translated(-pixels(from).topLeft() + QPoint(1, 1));
-    return {QPointF(inCut.topLeft()) / ratio_, QSizeF(inCut.size()) / ratio_};
+    const CardSize cards = canvas_.cardSize();
+    return {QPointF(cards.placeLeft(x), cards.placeTop(y)) - around(from).topLeft(),
+            QSizeF(cards.width, cards.height)};
   }
 
  private:
-  QRect pixels(QRect places) const {
+  // The logical area of places with the one-pixel lines around them.
+  QRectF around(QRect places) const {
     const CardSize cards = canvas_.cardSize();
-    return {QPoint(cards.placeLeft(places.left()), cards.placeTop(places.top())),
-            QPoint(cards.placeLeft(places.right()) + cards.width - 1,
-                   cards.placeTop(places.bottom()) + cards.height - 1)};
+    return QRectF(QPointF(cards.placeLeft(places.left()) - 1, cards.placeTop(places.top()) - 1),
+                  QPointF(cards.placeLeft(places.right()) + cards.width + 1,
+                          cards.placeTop(places.bottom()) + cards.height + 1));
   }
 
-  qreal ratio_;
   NullTable silent_;
   SystemRandom random_{1};
   MainRoutines routines_{silent_, random_};
@@ -320,13 +315,8 @@ QImage conflictDiagram(qreal devicePixelRatio) {
 
 std::function<QImage(int)> sampleCardBack(qreal devicePixelRatio) {
   auto pictures = std::make_shared<BoardPictures>();
-  const int width = cardWidthAt(devicePixelRatio);
-  pictures->setCardSize(CardSize::ofWidth(width));
-  return [pictures, width](int n) {
-    QImage back = pictures->fetchCardback(n);
-    back.setDevicePixelRatio(width / static_cast<qreal>(smallestCardWidth));
-    return back;
-  };
+  pictures->setCardSize(CardSize::ofWidth(smallestCardWidth), devicePixelRatio);
+  return [pictures](int n) { return pictures->fetchCardback(n); };
 }
 
 }  // namespace velmoran

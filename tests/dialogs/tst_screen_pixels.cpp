@@ -142,9 +142,10 @@ class ScreenPixelsTest : public QObject {
       const QImage plain = assets::picture(name.toStdString(), 1);
       const QImage scaled = assets::picture(name.toStdString(), screenRatio());
       QCOMPARE(scaled.devicePixelRatio(), screenRatio());
+      // Within two pixels: a piece whose side is not a whole number of
+      // device pixels is rounded to one.
       const QSizeF difference = logicalSize(scaled) - logicalSize(plain);
-      QVERIFY2(std::abs(difference.width()) <= 0.03 * logicalSize(plain).width() &&
-                   std::abs(difference.height()) <= 0.03 * logicalSize(plain).height(),
+      QVERIFY2(std::abs(difference.width()) < 2 && std::abs(difference.height()) < 2,
                qPrintable(QString("%1: %2x%3 logical pixels, %4x%5 unscaled")
                               .arg(name)
                               .arg(logicalSize(scaled).width())

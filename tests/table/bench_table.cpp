@@ -60,14 +60,19 @@ void addSizesAndRatios() {
 
 void TableBenchmark::rebuildOffscreen_data() { addSizesAndRatios(); }
 
-// The board drawn again with pictures already drawn.
+// The board drawn again with pictures already drawn, and painted as the
+// window shows it (the fixture's window, which shows part of the larger
+// boards).
 void TableBenchmark::rebuildOffscreen() {
   QFETCH(int, cardWidth);
   QFETCH(qreal, ratio);
   Table table({15, 28, 41, 3});
   fillBoard(table);
   table.canvas().setCardSize(CardSize::ofWidth(cardWidth), ratio);
-  QBENCHMARK { table.window->rebuildOffscreen(); }
+  QBENCHMARK {
+    table.window->rebuildOffscreen();
+    table.board()->grab();
+  }
 }
 
 void TableBenchmark::legalDrop() {
@@ -86,10 +91,10 @@ void TableBenchmark::legalDrop() {
 
 void TableBenchmark::newCardSize_data() { addSizesAndRatios(); }
 
-// What the UI thread does at a new card size: a new board picture, the
-// pictures it shows drawn, the board drawn. The size alternates with the
-// next one, so every round draws everything anew; the board shows 48
-// different faces.
+// What the UI thread does at a new card size: the backdrop and the
+// pictures the board shows drawn, the board painted as the window shows it
+// (part of the larger boards). The size alternates with the next one, so
+// every round draws everything anew; the board shows 48 different faces.
 void TableBenchmark::newCardSize() {
   QFETCH(int, cardWidth);
   QFETCH(qreal, ratio);
@@ -102,6 +107,7 @@ void TableBenchmark::newCardSize() {
     atWidth = !atWidth;
     table.canvas().setCardSize(CardSize::ofWidth(atWidth ? cardWidth : neighbour), ratio);
     table.window->rebuildOffscreen();
+    table.board()->grab();
   }
 }
 

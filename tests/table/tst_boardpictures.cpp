@@ -150,18 +150,28 @@ void BoardPicturesTest::aRatioChangeRedrawsTheBoard() {
            ownFace(13, cards, 1));
 }
 
-// The board picture of the largest size goes with it: back at the smallest
-// the game holds what it held there before.
+// Only the window's own buffer holds the whole board: a picture of it kept
+// besides would double what the largest board costs. What the largest board
+// took goes with it: back at the smallest the game holds what it held there
+// before.
 void BoardPicturesTest::aTripToTheLargestBoardGivesItsMemoryBack() {
   if (residentMb() == 0) QSKIP("no /proc here");
   Table table({12, 0, 0, 0});
   const CardSize smallest = table.cards();
-  resizeTo(table, CardSize::ofWidth(largestCardWidth));
+  const CardSize largest = CardSize::ofWidth(largestCardWidth);
+  resizeTo(table, largest);
   resizeTo(table, smallest);
   QTest::qWait(600);
   const double before = residentMb();
-  resizeTo(table, CardSize::ofWidth(largestCardWidth));
+  resizeTo(table, largest);
+  QTest::qWait(600);  // the resize ends
+  const auto megabytes = [](CardSize cards) {
+    return cards.boardWidth() * cards.boardHeight() * testRatio() * testRatio() * 4 / (1 << 20);
+  };
+  const double growth = megabytes(largest) - megabytes(smallest);
   QVERIFY(residentMb() > before + 5);
+  QVERIFY2(residentMb() < before + 1.6 * growth,
+           qPrintable(QString("%1 MB more, a board %2 MB more").arg(residentMb() - before).arg(growth)));
   resizeTo(table, smallest);
   QTest::qWait(600);  // the resize ends
   QVERIFY2(residentMb() < before + 2, qPrintable(QString::number(residentMb() - before)));
