@@ -28,7 +28,7 @@ using Samples = std::vector<int16_t>;
 using Clock = std::chrono::steady_clock;
 
 constexpr int rate = velmoran::sounds::sampleRate;
-constexpr pa_sample_spec spec{PA_SAMPLE_S16LE, rate, 1};
+constexpr pa_sample_spec sampleFormat{PA_SAMPLE_S16LE, rate, 1};
 // How far a loop is written ahead of the server; a small buffer also keeps
 // PipeWire's cycle, and with it the start of every play, short.
 constexpr pa_usec_t loopAhead = 8000;
@@ -63,7 +63,7 @@ class StreamChannel final : public SoundChannel {
       : loop_(loop), sounds_(sounds) {
     pa_proplist* properties = pa_proplist_new();
     pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "game");
-    stream_ = pa_stream_new_with_proplist(context, "Velmoran sounds", &spec, nullptr, properties);
+    stream_ = pa_stream_new_with_proplist(context, "Velmoran sounds", &sampleFormat, nullptr, properties);
     pa_proplist_free(properties);
     pa_stream_set_state_callback(stream_, [](pa_stream*, void* loop) { wake(loop); }, loop_);
     pa_stream_set_write_callback(stream_, asked, this);
@@ -77,7 +77,7 @@ class StreamChannel final : public SoundChannel {
   }
 
   bool connect() {
-    const auto ahead = static_cast<uint32_t>(pa_usec_to_bytes(loopAhead, &spec));
+    const auto ahead = static_cast<uint32_t>(pa_usec_to_bytes(loopAhead, &sampleFormat));
     const auto server = static_cast<uint32_t>(-1);  // the server's choice
     const pa_buffer_attr buffer{server, ahead, server, server, server};
     const auto flags = static_cast<pa_stream_flags_t>(

@@ -10,6 +10,7 @@
 
 #include "assets/Assets.h"
 #include "tests/table/DesktopScreens.h"
+#include "tests/table/ResidentMemory.h"
 #include "tests/table/TableFixture.h"
 
 using namespace velmoran;
@@ -25,14 +26,6 @@ QSize boardOf(CardSize cards) { return {cards.boardWidth(), cards.boardHeight()}
 void resizeTo(Table& table, CardSize cards) {
   table.window->resize(chromeOf(*table.window) + boardOf(cards));
   QTRY_COMPARE(table.cards(), cards);
-}
-
-double residentMb() {
-  QFile status(QStringLiteral("/proc/self/status"));
-  if (!status.open(QIODevice::ReadOnly)) return 0;
-  for (const QByteArray& line : status.readAll().split('\n'))
-    if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
-  return 0;
 }
 
 // A card face as its own drawing at the ratio gives it, laid on black.

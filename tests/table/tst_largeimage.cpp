@@ -1,22 +1,14 @@
 // Large pictures on memory of their own: drawn on like any picture, and
 // their memory given back as soon as the last copy goes.
-#include <QFile>
 #include <QPainter>
 #include <QTest>
 
 #include "table/LargeImage.h"
+#include "tests/table/ResidentMemory.h"
 
 using namespace velmoran;
 
 namespace {
-
-double residentMb() {
-  QFile status(QStringLiteral("/proc/self/status"));
-  if (!status.open(QIODevice::ReadOnly)) return 0;
-  for (const QByteArray& line : status.readAll().split('\n'))
-    if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
-  return 0;
-}
 
 const QSize largestBoard(1639, 1144);
 
