@@ -196,7 +196,7 @@ void BoardPicturesTest::aDragEndsOnTheBoardLetGoAt() {
     window.resize((QSizeF(offered) / ratio).toSize());
     QTest::qWait(400);
     QTRY_COMPARE(window.canvas().cardSize(), cards);
-    QCOMPARE(window.board()->size(), boardOf(cards));
+    QTRY_COMPARE(window.board()->size(), boardOf(cards));  // the window settles on it next
   }
 }
 
